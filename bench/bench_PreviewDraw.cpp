@@ -10,7 +10,7 @@
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QElapsedTimer>

@@ -695,7 +695,7 @@ void CqvWindowWaits::run(CqvMainFloater* floater)
     if (!QTest::qWaitForWindowExposed(floater)) return void(fail("the window is not shown"));
     mPreview = waitForDocumentPreview();
     if (!mPreview) return void(fail("no preview"));
-    mArea = mPreview->getPreviewArea();
+    mArea = qobject_cast<CqvPreviewArea*>(mPreview->getPreviewArea());
     mManager = mArea->getPreviewManager();
     mUi = mManager->getPreviewUI();
     quit = mUi->ui().actionQuit;

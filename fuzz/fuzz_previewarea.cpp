@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A text that does not parse only gives the default frames, the same every time: the slow
     // restore runs for the documents that do.
-    if (parsed) area->storedPreviews().loadFromXMLText(text, QStringLiteral("fuzz"));
+    if (parsed) area->loadFromXMLText(text, QStringLiteral("fuzz"));
     return 0;
 }

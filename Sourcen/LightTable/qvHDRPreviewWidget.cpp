@@ -228,11 +228,11 @@ void CqvHDRPreviewWidget::leaveZRXMode()
         // meanwhile the frames must not redraw the old file over it.
         rescalePixmap(size());
         repaint();
-        if (CqvPreviewArea* area = getPreviewArea()) area->globalList().suspendAllFrames();
+        if (auto* area = qobject_cast<CqvPreviewArea*>(getPreviewArea())) area->globalList().suspendAllFrames();
         return;
     }
     clearZRXDisplay();
-    if (CqvPreviewArea* area = getPreviewArea()) area->globalList().zrxClosed();
+    if (auto* area = qobject_cast<CqvPreviewArea*>(getPreviewArea())) area->globalList().zrxClosed();
 }
 
 // ---- the loupe's view ----
@@ -575,7 +575,7 @@ void CqvHDRPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
 void CqvHDRPreviewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Q_UNUSED(event)
-    if (const CqvPreviewArea* area = getPreviewArea()) {
+    if (const auto* area = qobject_cast<const CqvPreviewArea*>(getPreviewArea())) {
         const int tool = area->filterActions().getFilterActionType();
         if (std::find(std::begin(kToolsKeepingDoubleClick), std::end(kToolsKeepingDoubleClick), tool)
             != std::end(kToolsKeepingDoubleClick))

@@ -4,7 +4,7 @@
 #include "Base/qvSingleton.h"
 #include "Window/qvDocContainerWidget.h"
 #include "Window/qvScrollableFilterToolBar.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvHistoryWidget.h"

@@ -505,7 +505,7 @@ void CqvPreviewManager::loadFrameSettings()
         disconnect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
             mPreviewUI, &CqvPreviewUI::slotScanFrameChanged);
     // Without a name, or without a readable file, the area sets up its default frames itself.
-    mPreviewArea.storedPreviews().loadFromXML(
+    mPreviewArea.loadFromXML(
         name.isEmpty() ? QString() : stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name);
     if (mPreviewUI) {
         connect(&mPreviewArea, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), mPreviewUI,

@@ -12,7 +12,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/Display/qvNavigator.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"

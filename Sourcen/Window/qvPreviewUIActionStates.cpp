@@ -4,7 +4,7 @@
 #include "Base/qvQString.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessBase.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Preview/Scanner/qvStatusWidget.h"

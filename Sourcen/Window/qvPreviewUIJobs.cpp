@@ -23,7 +23,7 @@
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Jobs/qvSessionLoadDialog.h"
 #include "Jobs/qvXMLSessionLoader.h"
 #include "Jobs/qvXMLSessionSaver.h"

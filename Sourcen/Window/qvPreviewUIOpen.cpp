@@ -20,7 +20,7 @@
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvMainFloater.h"

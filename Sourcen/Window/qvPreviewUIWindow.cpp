@@ -31,7 +31,7 @@
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Scan/qvHistoryWidget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 
 #include <QtCore/QRect>
 #include <QtGui/QImage>

@@ -11,7 +11,7 @@
 
 #include "Filters/qvFilterTonaquist.h"
 #include "Preview/Display/qvDensitometer.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUIJobs.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"

@@ -11,7 +11,7 @@
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Options/qvFilterOptions.h"

@@ -16,7 +16,7 @@
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
 #include "Window/qvDockWidget.h"

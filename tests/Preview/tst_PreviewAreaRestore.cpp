@@ -11,7 +11,7 @@
 #include "Files/qvImageFileTIF.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlPreviewArea.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -109,7 +109,7 @@ protected:
             document(QStringLiteral("<Routewise Data><Activated>TRUE</Activated><Source>2.000000</Source>"
                                     "<Destination>4.000000</Destination><ColorMode>1.000000</ColorMode>"
                                     "</Routewise Data>")));
-        saved.storedPreviews().loadFromXML(record);
+        saved.loadFromXML(record);
         saved.deleteAllScanFrames(true);
         addFrame(saved, areas[0], "Left");
         addFrame(saved, areas[1], "Turned");
@@ -191,7 +191,7 @@ TEST_F(PreviewAreaRestore, aRestartRestoresFramesOrientationMasksAndWizardFromTh
         << verdict.toStdString();
 
     QSignalSpy added(&restored, &CqvPreviewArea::signalScanFramesAdded);
-    restored.storedPreviews().loadFromXML(prefs);
+    restored.loadFromXML(prefs);
     expectSameState();
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(restored.getFrontFrameIndex(), 2u);
@@ -233,7 +233,7 @@ TEST_F(PreviewAreaRestore, aRawScanKeepsTheStateInItsTagAndARestartReadsItFromTh
     QString tag;
     ASSERT_TRUE(files().loadSingleXMPTag(QStringLiteral("file:") + path, QStringLiteral("Xmp.Velmora.ScanFrames"), tag));
 
-    restored.storedPreviews().loadFromXML(path);
+    restored.loadFromXML(path);
     expectSameState();
 }
 
@@ -263,7 +263,7 @@ TEST_F(PreviewAreaRestore, theStoredRotationIsNormalisedAndTheWidgetGetsAtMostAQ
             document(QStringLiteral("<Preview Rotation Data><PreviewFactor90>%1</PreviewFactor90><PreviewFlipH>%2"
                                     "</PreviewFlipH><PreviewFlipV>%3</PreviewFlipV></Preview Rotation Data>")
                          .arg(QLatin1String(c.turns), QLatin1String(c.flipH), QLatin1String(c.flipV))));
-        restored.storedPreviews().loadFromXML(path);
+        restored.loadFromXML(path);
         const std::string label = std::string(c.turns) + c.flipH + c.flipV;
         EXPECT_EQ(restored.getPreviewQuarterTurns(), c.storedTurns) << label;
         EXPECT_EQ(restored.isPreviewFlippedH(), c.storedFlipH) << label;
@@ -284,7 +284,7 @@ TEST_F(PreviewAreaRestore, theWidgetTakesTheVisibleAreasShapeTurnedWithTheStored
             document(QStringLiteral("<Preview Rotation Data><PreviewFactor90>%1</PreviewFactor90>"
                                     "</Preview Rotation Data>")
                          .arg(turns)));
-        restored.storedPreviews().loadFromXML(path);
+        restored.loadFromXML(path);
         // Height over width of what the widget shows.
         const double expected = turns == 1 ? 8.5 / 11.7 : 11.7 / 8.5;
         EXPECT_NEAR(widget.aspectRatio(), expected, 1e-12) << turns;
@@ -310,7 +310,7 @@ TEST_F(PreviewAreaRestore, framesFromAHostStartGetTheHandOffFormatAndTheImageEdi
         {4, CFH_HostExport, 16}};
     for (const Case& c : cases) {
         options().setLauncherKind(c.launcher);
-        restored.storedPreviews().loadFromXML(path);
+        restored.loadFromXML(path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.launcher;
         const CqvScanFrame* frame = restored.getScanFrame(0);
         EXPECT_EQ(frame->getImageFormat(), c.format) << c.launcher;
@@ -325,14 +325,14 @@ TEST_F(PreviewAreaRestore, aWizardFrameOutsideTheWizardGets300DpiAndScaleOneAndL
         frame.setScale(CqvSizeD(2.0, 2.0), false);
     });
     restored.setWorkflowMode(1);
-    restored.storedPreviews().loadFromXML(path);
+    restored.loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
     EXPECT_DOUBLE_EQ(restored.getScanFrame(0)->getOutResDPI(), 600.0);
     EXPECT_EQ(restored.getScanFrame(0)->getScale(), CqvSizeD(2.0, 2.0));
     EXPECT_TRUE(restored.getScanFrame(0)->isRoutewiseFrame());
 
     restored.setWorkflowMode(0);
-    restored.storedPreviews().loadFromXML(path);
+    restored.loadFromXML(path);
     const CqvScanFrame* frame = restored.getScanFrame(0);
     EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0);
     EXPECT_EQ(frame->getScale(), CqvSizeD(1.0, 1.0));
@@ -387,7 +387,7 @@ TEST_F(PreviewAreaRestore, aStateWithoutFramesGivesTheDefaultFrame)
         addFrame(restored, CqvRotatedRectD(1.0, 1.0, 2.0, 2.0, 0.0), "Old");
         addFrame(restored, CqvRotatedRectD(3.0, 3.0, 4.0, 4.0, 0.0), "Older");
         restored.applyPreviewRotation(1, true, false, false, false);
-        restored.storedPreviews().loadFromXML(c.path);
+        restored.loadFromXML(c.path);
         ASSERT_EQ(restored.getScanFrameCount(), 1u) << c.path.toStdString();
         EXPECT_TRUE(nearRect(
             restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()))
@@ -405,7 +405,7 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
         = saved.createScanFrameFromSettingsFile(300.0, CqvRotatedRectD(3, 3, 4, 4, 0), QStringLiteral("Second"), false);
     CqvLogCapture log;
     QSignalSpy added(&restored, &CqvPreviewArea::signalScanFramesAdded);
-    restored.storedPreviews().restoreScanFrames({first, nullptr, second});
+    restored.restoreScanFrames({first, nullptr, second});
     EXPECT_EQ(log.lines().filter(QStringLiteral("CqvPreviewArea::loadFromXML : Error: List of ScanFrames contains a "
                                                  "NULL entry!"))
                   .size(),
@@ -416,7 +416,7 @@ TEST_F(PreviewAreaRestore, aNullEntryIsLoggedOnceAndSkipped)
     EXPECT_EQ(added.count(), 1);
 
     // Nothing but null entries would leave no frame: the default frame comes instead.
-    restored.storedPreviews().restoreScanFrames({nullptr});
+    restored.restoreScanFrames({nullptr});
     ASSERT_EQ(restored.getScanFrameCount(), 1u);
     EXPECT_TRUE(nearRect(
         restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));
@@ -450,7 +450,7 @@ TEST_F(PreviewAreaRestore, aHostileStateGivesTheDefaultFrameForNoNumberAndClamps
     // A scan area smaller than the scanner's, so that the cut is the area's and not the one the
     // frame's own check against the scanner would make.
     restored.frameEditor().setScanArea(CqvRectD(0.0, 0.0, 8.0, 11.0));
-    restored.storedPreviews().loadFromXML(path);
+    restored.loadFromXML(path);
     ASSERT_EQ(restored.getScanFrameCount(), 3u);
     EXPECT_TRUE(nearRect(
         restored.getScanFrame(0)->getAreaInches().boundingRect(), restored.zoom().getDefaultFrameRect()));

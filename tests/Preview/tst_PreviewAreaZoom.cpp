@@ -28,6 +28,7 @@
 #include <QtTest/QTest>
 
 #include <functional>
+#include <memory>
 #include <limits>
 
 namespace {
@@ -284,6 +285,52 @@ TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
     ASSERT_FALSE(scale.isEmpty());
     EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.zoom().getZoomScaleOfVisibleArea(false));
+}
+
+// The zoom tells the window through the area's signals of the same names: every change the
+// zoom signals reaches the area's signal once, none is lost or doubled on the way.
+TEST_F(PreviewAreaZoom, everyChangeTheZoomSignalsReachesTheWindowOnceThroughTheArea)
+{
+    struct Relay
+    {
+        const char* name;
+        std::unique_ptr<QSignalSpy> zoom;
+        std::unique_ptr<QSignalSpy> area;
+        bool triggered;
+    };
+    CqvPreviewAreaZoom& zoom = area.zoom();
+    const auto spies = [&](const char* name, auto zoomSignal, auto areaSignal, bool triggered) {
+        return Relay {name, std::make_unique<QSignalSpy>(&zoom, zoomSignal),
+            std::make_unique<QSignalSpy>(&area, areaSignal), triggered};
+    };
+    Relay relays[] = {
+        spies("cancel prescan", &CqvPreviewAreaZoom::signalCancelPrescan, &CqvPreviewArea::signalCancelPrescan, true),
+        spies("dimensions", &CqvPreviewAreaZoom::signalDimensionsChanged, &CqvPreviewArea::signalDimensionsChanged,
+            true),
+        spies("100 % misses infrared", &CqvPreviewAreaZoom::signalPreview100IsMissingIR,
+            &CqvPreviewArea::signalPreview100IsMissingIR, false),
+        spies("100 % closed", &CqvPreviewAreaZoom::signalPreview100Closed, &CqvPreviewArea::signalPreview100Closed,
+            false),
+        spies("navigator expanded", &CqvPreviewAreaZoom::signalSetNavigatorExpanded,
+            &CqvPreviewArea::signalSetNavigatorExpanded, false),
+        spies("temporary area", &CqvPreviewAreaZoom::signalUpdateTemporaryVisibleAreaInches,
+            &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches, true),
+        spies("zoom range", &CqvPreviewAreaZoom::signalZoomRangeChanged, &CqvPreviewArea::signalZoomRangeChanged,
+            true),
+        spies("zoom scale", &CqvPreviewAreaZoom::signalZoomScaleChanged, &CqvPreviewArea::signalZoomScaleChanged,
+            true),
+    };
+    zoom.zoomToArea(CqvRectD(0.2, 0.2, 0.8, 0.8), false, false, 0.0, false);
+    zoom.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.1, 0.5, 0.5));
+    zoom.slotUpdateZoomRangeAndScale();
+    zoom.slotZoomToFrontFrame();
+    zoom.requestPreview100(true);
+    for (const Relay& relay : relays) {
+        if (relay.triggered) EXPECT_FALSE(relay.zoom->isEmpty()) << relay.name;
+        EXPECT_EQ(relay.area->count(), relay.zoom->count()) << relay.name;
+        for (int i = 0; i < std::min(relay.area->count(), relay.zoom->count()); ++i)
+            EXPECT_EQ(relay.area->at(i), relay.zoom->at(i)) << relay.name << " " << i;
+    }
 }
 
 // Opening the 100 % preview changes the scale on screen: the brush and marker cursors follow it

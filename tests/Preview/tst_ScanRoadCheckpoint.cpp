@@ -8,7 +8,7 @@
 #include "Files/qvFile.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
 #include "Window/qvMainFloater.h"

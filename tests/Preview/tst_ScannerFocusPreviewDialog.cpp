@@ -13,7 +13,7 @@
 #include "Preview/Area/qvPreviewAreaSettings.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Preview/Area/qvScannerFocusPreviewDialog.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvFocusValueSlider.h"

@@ -6,7 +6,7 @@
 #include "../Dialog/qvModalDriver.h"
 #include "Control/qvControlId.h"
 #include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"

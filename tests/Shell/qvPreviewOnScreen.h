@@ -9,7 +9,7 @@
 
 #include "Preview/Display/qvNavigator.h"
 #include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDockWidgetTitleBar.h"
 #include "Window/qvMainFloater.h"

@@ -15,7 +15,7 @@
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI_actions.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
@@ -101,7 +101,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // The document's preview: the one the preview area draws on.
     CqvPreviewWidget* previewWidget = waitForDocumentPreview();
     ASSERT_NE(previewWidget, nullptr);
-    CqvPreviewArea* area = previewWidget->getPreviewArea();
+    CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
     CqvPreviewManager* manager = area->getPreviewManager();
     ASSERT_NE(manager, nullptr);
     CqvPreviewUI* ui = manager->getPreviewUI();

@@ -126,7 +126,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
         ASSERT_NE(previewWidget, nullptr);
-        mProgram = previewWidget->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         ASSERT_NE(mProgram->getPreviewUI(), nullptr);
         mQuit = mProgram->getPreviewUI()->ui().actionQuit;

@@ -19,7 +19,7 @@
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Window/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUIFrameFinding.h"
@@ -171,7 +171,7 @@ void GuiEndToEndFilmStrip::startProgram(const std::function<void(CqvMainFloater*
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         mPreview = waitForDocumentPreview();
         ASSERT_NE(mPreview, nullptr);
-        mProgram = mPreview->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(mPreview->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mQuit = mProgram->getPreviewUI()->ui().actionQuit;
         use(floater);
@@ -244,7 +244,7 @@ TEST_F(GuiEndToEndFilmStrip, framesAreNumberedAlongTheStripWhateverTheirContent)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
         ASSERT_NE(previewWidget, nullptr);
-        mProgram = previewWidget->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mQuit = mProgram->getPreviewUI()->ui().actionQuit;
         for (const auto& strip : strips) {

@@ -55,7 +55,7 @@
 #include "Dialog/qvFileDialog.h"
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/Tools/qvInfoDialog.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Filters/qvColorHueSatUI.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Filters/qvDialogTonaquistProfileDelete.h"
@@ -549,7 +549,7 @@ protected:
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
         EXPECT_NE(previewWidget, nullptr);
         if (!previewWidget) return nullptr;
-        CqvPreviewArea* area = previewWidget->getPreviewArea();
+        CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
         mProgram = area->getPreviewManager();
         EXPECT_NE(mProgram, nullptr);
         if (!mProgram) return nullptr;
@@ -952,7 +952,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(NqvSystem::isImageFileMode());
     CqvPreviewWidget* previewWidget = waitForDocumentPreview();
     ASSERT_NE(previewWidget, nullptr);
-    CqvPreviewArea* area = previewWidget->getPreviewArea();
+    CqvPreviewArea* area = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea());
     CqvPreviewManager* manager = area->getPreviewManager();
     ASSERT_NE(manager, nullptr);
     mProgram = manager;

@@ -16,7 +16,7 @@
 #include "Base/qvSystem.h"
 #include "Files/qvImageFileList.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIDocks.h"
 #include "Window/qvPreviewUIOperationState.h"
@@ -131,7 +131,7 @@ TEST_F(GuiEndToEndInfraredCleaning, processWithTheDustRemovalRepairsTheDustFromT
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* preview = waitForDocumentPreview();
         ASSERT_NE(preview, nullptr);
-        mProgram = preview->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mUi = mProgram->getPreviewUI();
         ASSERT_NE(mUi, nullptr);

@@ -6,7 +6,7 @@
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
@@ -63,8 +63,8 @@ TEST_F(GuiEndToEndLanguage, germanChosenInTheWelcomeWindowIsTheLanguageOfTheScan
             EXPECT_TRUE(QTest::qWaitForWindowExposed(floater));
             CqvPreviewWidget* preview = waitForDocumentPreview();
             EXPECT_NE(preview, nullptr);
-            if (!preview || !preview->getPreviewArea()->getPreviewManager()) return QPointer<QAction>();
-            const Ui_qvPreviewUI_actions& actions = preview->getPreviewArea()->getPreviewManager()->getPreviewUI()->ui();
+            if (!preview || !qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager()) return QPointer<QAction>();
+            const Ui_qvPreviewUI_actions& actions = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager()->getPreviewUI()->ui();
             quit = actions.actionQuit;
             // The menus a user reads first, and the commands of the buttons beside them.
             const QStringList titles = menuTitles(floater);

@@ -73,7 +73,7 @@ TEST(GuiEndToEndMonkey, randomEventsOnTheScanningProgramsWindows)
         [&](CqvMainFloater* floater) {
             CqvPreviewWidget* preview = waitForDocumentPreview();
             ASSERT_NE(preview, nullptr);
-            CqvPreviewManager* manager = preview->getPreviewArea()->getPreviewManager();
+            CqvPreviewManager* manager = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager();
             ASSERT_NE(manager, nullptr);
             CqvPreviewUI* ui = manager->getPreviewUI();
             quit = ui->ui().actionQuit;

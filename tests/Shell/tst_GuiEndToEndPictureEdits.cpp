@@ -20,7 +20,7 @@
 #include "Jobs/qvSourceInfo.h"
 #include "Jobs/qvXmlSession.h"
 #include "Masks/qvMaskList.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
@@ -100,7 +100,7 @@ protected:
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
                 CqvPreviewWidget* previewWidget = waitForDocumentPreview();
                 ASSERT_NE(previewWidget, nullptr);
-                mProgram = previewWidget->getPreviewArea()->getPreviewManager();
+                mProgram = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea())->getPreviewManager();
                 ASSERT_NE(mProgram, nullptr);
                 mQuit = mProgram->getPreviewUI()->ui().actionQuit;
                 QApplication::setActiveWindow(floater);

@@ -15,7 +15,7 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileTIF.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUIOperationState.h"
 #include "Window/qvPreviewUI_actions.h"
@@ -149,7 +149,7 @@ TEST_F(GuiEndToEndRawScan, theReducedCopyIsShownOnceAndTheInfraredOffered)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         mPreview = waitForDocumentPreview();
         ASSERT_NE(mPreview, nullptr);
-        mProgram = mPreview->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(mPreview->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mUi = mProgram->getPreviewUI();
         ASSERT_NE(mUi, nullptr);

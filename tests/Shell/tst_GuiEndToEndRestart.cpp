@@ -26,7 +26,7 @@
 #include "Window/qvJobManagerUI.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
@@ -147,7 +147,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* previewWidget = waitForDocumentPreview();
         ASSERT_NE(previewWidget, nullptr);
-        mProgram = previewWidget->getPreviewArea()->getPreviewManager();
+        mProgram = qobject_cast<CqvPreviewArea*>(previewWidget->getPreviewArea())->getPreviewManager();
         ASSERT_NE(mProgram, nullptr);
         mUi = mProgram->getPreviewUI();
         ASSERT_NE(mUi, nullptr);

@@ -163,7 +163,7 @@ TEST_F(GuiEndToEndUpdateCheck, anUnreachableServerIsNamedAndOkCloses)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
         CqvPreviewWidget* preview = waitForDocumentPreview();
         ASSERT_NE(preview, nullptr);
-        quit = preview->getPreviewArea()->getPreviewManager()->getPreviewUI()->ui().actionQuit;
+        quit = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager()->getPreviewUI()->ui().actionQuit;
         const struct
         {
             const char* what;

@@ -19,7 +19,7 @@
 #include "Window/qvPreviewUI_actions.h"
 #include "Preview/Scanner/qvStatusWidget.h"
 #include "Window/qvToolbarGraphicsView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
@@ -219,7 +219,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
-                manager = preview->getPreviewArea()->getPreviewManager();
+                manager = qobject_cast<CqvPreviewArea*>(preview->getPreviewArea())->getPreviewManager();
         return manager && manager->getPreviewUI();
     }, NqvTestEnv::kPatienceMs));
     CqvPreviewUI* ui = manager->getPreviewUI();

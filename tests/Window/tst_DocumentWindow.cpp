@@ -1,4 +1,4 @@
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Window/qvDocContainerWidget.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvMainFloater.h"

@@ -19,7 +19,7 @@
 #include "Preview/Area/qvPreviewAreaSettings.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Window/qvDocumentWindow.h"
 #include "Jobs/qvXmlSession.h"

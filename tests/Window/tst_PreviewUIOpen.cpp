@@ -10,7 +10,7 @@
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Window/qvPreviewManager.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Jobs/qvXmlSession.h"
 #include "Window/qvXMLSessionModifier.h"
 #include "Base/qvXml.h"

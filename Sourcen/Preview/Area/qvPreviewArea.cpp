@@ -68,7 +68,7 @@ CqvGlobalFrameList& globalFrameList()
 
 CqvPreviewArea::CqvPreviewArea()
     : QObject(nullptr),
-      mZoom(std::make_unique<CqvPreviewAreaZoom>(*this)),
+      mZoom(std::make_unique<CqvPreviewAreaZoom>(*this, *this)),
       mNavigatorLink(std::make_unique<CqvPreviewAreaNavigator>(*this)),
       mSettings(std::make_unique<CqvPreviewAreaSettings>(*this)),
       mStoredPreviews(std::make_unique<CqvPreviewAreaStoredPreviews>(*this)),
@@ -90,6 +90,18 @@ CqvPreviewArea::CqvPreviewArea()
     mPrescan = std::make_unique<CqvPreviewAreaPrescan>(*this);
     mMarks = std::make_unique<CqvPreviewAreaMarks>(*this);
     mMouse = std::make_unique<CqvPreviewAreaMouse>(*this);
+    // The zoom tells the window through the area's own signals.
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalCancelPrescan, this, &CqvPreviewArea::signalCancelPrescan);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalDimensionsChanged, this, &CqvPreviewArea::signalDimensionsChanged);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalPreview100IsMissingIR, this,
+        &CqvPreviewArea::signalPreview100IsMissingIR);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalPreview100Closed, this, &CqvPreviewArea::signalPreview100Closed);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalSetNavigatorExpanded, this,
+        &CqvPreviewArea::signalSetNavigatorExpanded);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalUpdateTemporaryVisibleAreaInches, this,
+        &CqvPreviewArea::signalUpdateTemporaryVisibleAreaInches);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalZoomRangeChanged, this, &CqvPreviewArea::signalZoomRangeChanged);
+    connect(mZoom.get(), &CqvPreviewAreaZoom::signalZoomScaleChanged, this, &CqvPreviewArea::signalZoomScaleChanged);
     init();
     mDensitometers->connectDensitometerSignals();
     // The panned 100 % view repaints after the event that moved it.

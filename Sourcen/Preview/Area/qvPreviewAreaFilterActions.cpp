@@ -24,7 +24,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewActionBitmapForFilter.h"
 #include "Preview/Bitmaps/qvPreviewActionList.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -96,14 +96,12 @@ CqvPreviewAreaFilterActions::CqvPreviewAreaFilterActions(CqvPreviewArea& area) :
 
 const QString& CqvPreviewAreaFilterActions::qlrMarkerMaskId()
 {
-    static const QString id = QStringLiteral("_qvQLR_ErrorMarker_9513574682");
-    return id;
+    return CqvPreviewAreaMasks::qlrMarkerMaskId();
 }
 
 const QString& CqvPreviewAreaFilterActions::iqlrRubberMaskId()
 {
-    static const QString id = QStringLiteral("_qvIQLR_ErrorRubber_9513574682");
-    return id;
+    return CqvPreviewAreaMasks::iqlrRubberMaskId();
 }
 
 // ---- the dispatch ----

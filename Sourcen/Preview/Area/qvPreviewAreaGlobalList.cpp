@@ -16,7 +16,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"

@@ -15,7 +15,7 @@
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Host/qvPreviewAreaHost.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
 
@@ -43,7 +43,7 @@ SqvPreviewRotation normalisedRotation(const SqvPreviewRotation& stored)
 }
 } // namespace
 
-void CqvPreviewAreaStoredPreviews::loadFromXML(const QString& path)
+void CqvPreviewArea::loadFromXML(const QString& path)
 {
     QString text;
     // A raw scan that keeps its frames names itself as its preview-area file: an image holds
@@ -57,10 +57,10 @@ void CqvPreviewAreaStoredPreviews::loadFromXML(const QString& path)
     loadFromXMLText(text, path);
 }
 
-void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QString& origin)
+void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
 {
     SqvPreviewRotation rotation;
-    mArea.setPreviewRotation(rotation);
+    setPreviewRotation(rotation);
     CqvSingleton<CqvMaskList>::instance().loadMasks(QString());
 
     std::vector<CqvScanFrame*> frames;
@@ -68,20 +68,20 @@ void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QS
     if (!text.isEmpty() && document.parseText(text, origin)) {
         int maximumIQLROffset = 0;
         // What the document does not hold keeps the current value.
-        SqvRoutewiseData routewise = mArea.getRoutewiseData();
-        bool showMasks = mArea.isShowMasks();
-        document.readPreviewArea(rotation, routewise, mArea.getDialogList(), showMasks, maximumIQLROffset);
-        mArea.setPreviewRotation(rotation);
-        mArea.setRoutewiseData(routewise);
-        mArea.setShowMasks(showMasks);
+        SqvRoutewiseData routewise = getRoutewiseData();
+        bool showMasks = isShowMasks();
+        document.readPreviewArea(rotation, routewise, getDialogList(), showMasks, maximumIQLROffset);
+        setPreviewRotation(rotation);
+        setRoutewiseData(routewise);
+        setShowMasks(showMasks);
         // Outside input: a frame whose area is not a number gets the default frame, one
         // reaching beyond the scan area is cut to it, both before the frame's own checks
         // against the scanner.
-        const CqvRectD defaultRect = mArea.zoom().getDefaultFrameRect();
+        const CqvRectD defaultRect = zoom().getDefaultFrameRect();
         const double tolerance
-            = std::max(mArea.zoom().getAreaInches().width(), mArea.zoom().getAreaInches().height()) / 1.0e6;
+            = std::max(zoom().getAreaInches().width(), zoom().getAreaInches().height()) / 1.0e6;
         frames = CqvXmlPreviewArea::readFrameList(
-            document.frameListElement(origin), mArea.getScannerHelper(), [&](CqvScanFrame& frame) {
+            document.frameListElement(origin), getScannerHelper(), [&](CqvScanFrame& frame) {
                 const CqvRotatedRectD area = frame.getAreaInches();
                 if (!isFiniteArea(area)) {
                     qvDebug(
@@ -90,52 +90,52 @@ void CqvPreviewAreaStoredPreviews::loadFromXMLText(const QString& text, const QS
                     frame.geometry().setAreaInchesFromRect(defaultRect);
                     return;
                 }
-                if (!mArea.zoom().getAreaInches().hasArea()) return;
+                if (!zoom().getAreaInches().hasArea()) return;
                 const CqvRectD bounds = area.boundingRect();
-                if (bounds.left >= mArea.zoom().getAreaInches().left - tolerance
-                    && bounds.top >= mArea.zoom().getAreaInches().top - tolerance
-                    && bounds.right <= mArea.zoom().getAreaInches().right + tolerance
-                    && bounds.bottom <= mArea.zoom().getAreaInches().bottom + tolerance)
+                if (bounds.left >= zoom().getAreaInches().left - tolerance
+                    && bounds.top >= zoom().getAreaInches().top - tolerance
+                    && bounds.right <= zoom().getAreaInches().right + tolerance
+                    && bounds.bottom <= zoom().getAreaInches().bottom + tolerance)
                     return;
-                CqvRectD clamped = mArea.zoom().clampToAreaInches(bounds);
+                CqvRectD clamped = zoom().clampToAreaInches(bounds);
                 if (!clamped.hasArea()) clamped = defaultRect;
                 qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is "
                         "cut to it.");
                 frame.geometry().setAreaInchesFromRect(clamped);
             });
-        if (mArea.getHost() && mArea.getHost()->hasPreviewWindow()) {
+        if (getHost() && getHost()->hasPreviewWindow()) {
             routewise.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();
-            mArea.setRoutewiseData(routewise);
+            setRoutewiseData(routewise);
         }
     }
 
     // The widget's ratio is height over width of what it shows, as the zoom gives it: an odd
     // number of quarter turns shows the visible area on its side.
-    const double width = mArea.zoom().getVisibleAreaInches().width();
-    const double height = mArea.zoom().getVisibleAreaInches().height();
-    CqvPreviewWidget* widget = mArea.getPreviewWidget();
+    const double width = zoom().getVisibleAreaInches().width();
+    const double height = zoom().getVisibleAreaInches().height();
+    CqvPreviewWidget* widget = getPreviewWidget();
     if (widget && width > 0.0 && height > 0.0)
         widget->setAspectRatio(rotation.quarterTurns % 2 != 0 ? width / height : height / width);
 
     rotation = normalisedRotation(rotation);
-    mArea.setPreviewRotation(rotation);
+    setPreviewRotation(rotation);
     SqvPreviewRotation shown = rotation;
     shown.reduceToHalfTurn();
-    mLoadingState = true;
-    mArea.setRotateAndFlipToWidget(shown.quarterTurns != 0, shown.flipH, shown.flipV, true, false);
-    mLoadingState = false;
+    mStoredPreviews->setLoadingState(true);
+    setRotateAndFlipToWidget(shown.quarterTurns != 0, shown.flipH, shown.flipV, true, false);
+    mStoredPreviews->setLoadingState(false);
 
     restoreScanFrames(frames);
-    mArea.previewRequests().updateTonaquistAutoAction();
+    previewRequests().updateTonaquistAutoAction();
 }
 
-void CqvPreviewAreaStoredPreviews::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
+void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
 {
     if (frames.empty()) {
-        mArea.slotResetToDefaultScanFrames();
+        slotResetToDefaultScanFrames();
         return;
     }
-    mArea.deleteAllScanFrames(true);
+    deleteAllScanFrames(true);
     const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     const bool fromHost = launcher != EqvLauncherNone && launcher != EqvLauncherAutoScan;
     for (CqvScanFrame* frame : frames) {
@@ -151,17 +151,17 @@ void CqvPreviewAreaStoredPreviews::restoreScanFrames(const std::vector<CqvScanFr
                 if (frame->getHdrMode()) frame->scanType().setHdrMode(false, false);
             }
         }
-        if (mArea.getWorkflowMode() == 0 && frame->isRoutewiseFrame()) {
+        if (getWorkflowMode() == 0 && frame->isRoutewiseFrame()) {
             frame->setOutResDPI(300.0, true);
             frame->setScale(CqvSizeD(1.0, 1.0), true);
             frame->setRoutewiseFrame(false);
         }
-        mArea.appendScanFrame(frame, true);
+        appendScanFrame(frame, true);
     }
     // A list of nothing but null entries would leave the preview without any frame.
-    if (mArea.getScanFrameCount() == 0) {
-        mArea.slotResetToDefaultScanFrames();
+    if (getScanFrameCount() == 0) {
+        slotResetToDefaultScanFrames();
         return;
     }
-    emit mArea.signalScanFramesAdded();
+    emit signalScanFramesAdded();
 }

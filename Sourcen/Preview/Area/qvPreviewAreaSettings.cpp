@@ -17,7 +17,7 @@
 #include "Control/qvControlId.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Host/qvPreviewAreaHost.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Scan/qvScanFrameScanType.h"

@@ -13,7 +13,7 @@
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Preview/Scanner/qvFocusRange.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Preview/Scanner/qvScannerAutoFocusThread.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedLabel.h"

@@ -6,6 +6,7 @@
 #include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
 #include "Options/qvFocusInfo.h"
+#include "Preview/Widget/qvPreviewPressListener.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -34,7 +35,7 @@ class QPushButton;
 //
 // Focus values are the scanner's own units; the dialog shows them in millimetres by the
 // scanner's vendor (the upper 16 bits of the scanner identifier).
-class CqvScannerFocusPreviewDialog : public QDialog
+class CqvScannerFocusPreviewDialog : public QDialog, public CqvPreviewPressListener
 {
     Q_OBJECT
 public:
@@ -57,7 +58,7 @@ public:
 
     // A left-button press in the preview, at a position relative to the shown image;
     // `widgetUnderMouse` tells whether the press really was over the preview widget.
-    void previewPressed(const CqvPointD& relative, bool widgetUnderMouse);
+    void previewPressed(const CqvPointD& relative, bool widgetUnderMouse) override;
     // Scans the area around the focus point into the current target bitmap with the record's
     // focus; false when no scan could start (another one runs, no front frame).
     bool startScanForPreview(const SqvFocusInfo& focus, const CqvSizeT<int>& targetSize);

@@ -1,9 +1,9 @@
 #include "Preview/Bitmaps/qvCollectBitmapThread.h"
 
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 
-CqvCollectBitmapThread::CqvCollectBitmapThread(CqvPreviewArea* previewArea) : mPreviewArea(previewArea) { }
+CqvCollectBitmapThread::CqvCollectBitmapThread(CqvPreviewBitmapsContext* previewArea) : mPreviewArea(previewArea) { }
 
 CqvCollectBitmapThread::~CqvCollectBitmapThread()
 {

@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 
 // One rectangle of preview pixels whose display is to be assembled from the frames' outputs.
 struct SqvCollectJob
@@ -25,7 +25,7 @@ class CqvCollectBitmapThread : public QThread
     Q_OBJECT
 
 public:
-    explicit CqvCollectBitmapThread(CqvPreviewArea* previewArea);
+    explicit CqvCollectBitmapThread(CqvPreviewBitmapsContext* previewArea);
     ~CqvCollectBitmapThread() override;
 
     // The jobs of the next run, taken over; jobs not yet run are deleted. Not while it runs.
@@ -40,7 +40,7 @@ protected:
     void run() override;
 
 private:
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     QList<SqvCollectJob*> mJobs;
     std::atomic<bool> mCollected {false};
 };

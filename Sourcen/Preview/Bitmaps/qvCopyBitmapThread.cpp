@@ -2,10 +2,10 @@
 
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
-CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
+CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewBitmapsContext* previewArea, bool useProcessedBitmap, QObject* parent)
     : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
 { }
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 class CqvBitmapBase;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 
 // Copies the front frame's exact-preview bitmap (processed or as scanned) off the main thread
 // and renders its monitor image. It deletes itself when finished (the cache connects that); a
@@ -17,7 +17,7 @@ class CqvCopyBitmapThread : public QThread
     Q_OBJECT
 
 public:
-    CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent);
+    CqvCopyBitmapThread(CqvPreviewBitmapsContext* previewArea, bool useProcessedBitmap, QObject* parent);
     ~CqvCopyBitmapThread() override;
 
     bool usesProcessedBitmap() const { return mUseProcessedBitmap; }
@@ -37,7 +37,7 @@ protected:
     void run() override;
 
 private:
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     std::unique_ptr<CqvBitmapBase> mBitmap;
     QImage mImage;
     bool mUseProcessedBitmap = false;

@@ -1,11 +1,11 @@
 #include "Preview/Bitmaps/qvPreviewAction.h"
 
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
 
-CqvPreviewAction::CqvPreviewAction(CqvPreviewArea* previewArea)
+CqvPreviewAction::CqvPreviewAction(CqvPreviewBitmapsContext* previewArea)
     : mPreviewArea(previewArea), mState(std::make_shared<SqvPreviewActionState>())
 {
     mScanFrame = previewArea ? previewArea->getFrontFrame() : nullptr;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 class CqvScanFrame;
 
 // Cancel and busy state of an action, shared with its delivery thread so that the thread can
@@ -25,7 +25,7 @@ class CqvPreviewAction : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAction(CqvPreviewArea* previewArea);
+    explicit CqvPreviewAction(CqvPreviewBitmapsContext* previewArea);
     ~CqvPreviewAction() override;
 
     virtual int getActionType() const { return 0; }
@@ -40,7 +40,7 @@ public:
     // the caller to delete. One decision under the lock the delivery ends under.
     bool cancelIfBusy();
     bool isFinished() const { return mFinished; }
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    CqvPreviewBitmapsContext* getPreviewArea() const { return mPreviewArea; }
     CqvScanFrame* getScanFrame() const { return mScanFrame; }
 
 public slots:
@@ -51,7 +51,7 @@ protected:
     void setBusy();
     void endDelivery();
 
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     CqvScanFrame* mScanFrame = nullptr;
     std::shared_ptr<SqvPreviewActionState> mState;
     bool mFinished = false;

@@ -1,13 +1,13 @@
 #include "Preview/Bitmaps/qvPreviewActionBitmapCreator.h"
 
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
 #include <QtCore/QReadLocker>
 #include <QtCore/QWriteLocker>
 
 CqvPreviewActionBitmapCreator::CqvPreviewActionBitmapCreator(
-    CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot)
+    CqvPreviewActionBitmapForFilter* action, const CqvPreviewBitmapsContext* previewArea, const SqvActionSnapshot& snapshot)
     : mAction(action), mPreviewArea(previewArea), mSnapshot(snapshot)
 {
 }

@@ -8,7 +8,7 @@
 
 class CqvBitmapBase;
 class CqvPreviewActionBitmapForFilter;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 
 // Cuts the input of a bitmap action from the preview off the main thread. It reads only the
 // preview's bitmaps, with the frame's geometry captured on the main thread; the action waits
@@ -19,7 +19,7 @@ class CqvPreviewActionBitmapCreator : public QThread
 {
 public:
     CqvPreviewActionBitmapCreator(
-        CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot);
+        CqvPreviewActionBitmapForFilter* action, const CqvPreviewBitmapsContext* previewArea, const SqvActionSnapshot& snapshot);
     ~CqvPreviewActionBitmapCreator() override;
 
     // Main thread, after the run: the bitmap goes to the caller.
@@ -35,7 +35,7 @@ private:
     CqvBitmapBase* mBitmap = nullptr;
     CqvPolygonD mPolygon;
     CqvPreviewActionBitmapForFilter* mAction = nullptr;
-    const CqvPreviewArea* mPreviewArea = nullptr;
+    const CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     SqvActionSnapshot mSnapshot;
     QReadWriteLock mLock;
 };

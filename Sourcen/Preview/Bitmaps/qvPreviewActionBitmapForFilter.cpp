@@ -7,7 +7,7 @@
 #include "Control/qvTaskControl.h"
 #include "Preview/Bitmaps/qvPreviewActionBitmapCreator.h"
 #include "Preview/Bitmaps/qvPreviewActionThreadTriggerer.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Scan/qvScanFrame.h"
 
@@ -15,7 +15,7 @@
 #include <QtCore/QThread>
 
 CqvPreviewActionBitmapForFilter::CqvPreviewActionBitmapForFilter(
-    CqvPreviewArea* previewArea, const QString& filterName, int actionType)
+    CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType)
     : CqvPreviewActionPip(previewArea, filterName, actionType)
 {
     if (actionType == kTypeHistogram || actionType == kTypeOutputHistogram) setStartingDelay(kStartingDelayMs);

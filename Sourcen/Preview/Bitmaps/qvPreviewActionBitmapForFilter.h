@@ -22,7 +22,7 @@ class CqvPreviewActionBitmapForFilter : public CqvPreviewActionPip
     Q_OBJECT
 
 public:
-    CqvPreviewActionBitmapForFilter(CqvPreviewArea* previewArea, const QString& filterName, int actionType);
+    CqvPreviewActionBitmapForFilter(CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType);
     ~CqvPreviewActionBitmapForFilter() override;
 
     void finish() override;

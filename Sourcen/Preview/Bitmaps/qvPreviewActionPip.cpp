@@ -24,7 +24,7 @@ const char* const kLeftOutPrefixes[] = {"qvIQLRFilter1_", "qvQLR_"};
 const char* const kIntermediateSteps[] = {"qvMzwr", "qvCMSInToWork", "qvGamma", "qvTonaquist"};
 } // namespace
 
-CqvPreviewActionPip::CqvPreviewActionPip(CqvPreviewArea* previewArea, const QString& filterName, int actionType)
+CqvPreviewActionPip::CqvPreviewActionPip(CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType)
     : CqvPreviewAction(previewArea), mFilterName(filterName), mActionType(actionType)
 {
     mControlID = taskControl().newControl();

@@ -24,7 +24,7 @@ public:
     static constexpr int kTypeOutputHistogram = 21;
     static constexpr int kStartingDelayMs = 500;
 
-    CqvPreviewActionPip(CqvPreviewArea* previewArea, const QString& filterName, int actionType);
+    CqvPreviewActionPip(CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType);
     ~CqvPreviewActionPip() override;
 
     int getActionType() const override { return mActionType; }

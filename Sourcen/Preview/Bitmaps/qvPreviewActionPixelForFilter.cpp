@@ -1,7 +1,7 @@
 #include "Preview/Bitmaps/qvPreviewActionPixelForFilter.h"
 
 #include "Image/qvBitmapT.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
@@ -10,7 +10,7 @@
 #include <new>
 
 CqvPreviewActionPixelForFilter::CqvPreviewActionPixelForFilter(
-    CqvPreviewArea* previewArea, const QString& filterName, int actionType, int radius, const QPointF& point)
+    CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType, int radius, const QPointF& point)
     : CqvPreviewActionPip(previewArea, filterName, actionType), mRadius(radius), mPoint(point)
 {
     if (mPreviewArea)

@@ -15,7 +15,7 @@ class CqvPreviewActionPixelForFilter : public CqvPreviewActionPip
 
 public:
     CqvPreviewActionPixelForFilter(
-        CqvPreviewArea* previewArea, const QString& filterName, int actionType, int radius, const QPointF& point);
+        CqvPreviewBitmapsContext* previewArea, const QString& filterName, int actionType, int radius, const QPointF& point);
 
     void finish() override;
     bool isInputPixelValid() const { return mInputPixelValid; }

@@ -3,7 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewActionList.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -303,9 +303,4 @@ void CqvPreviewAreaBitmaps::resetBitmapCache()
 {
     mBitmapCache.reset();
     mBitmapCache.setPreviewArea(&mArea);
-}
-
-CqvPreviewActionList& CqvPreviewArea::getPreviewActions()
-{
-    return mBitmaps->getPreviewActions();
 }

@@ -16,7 +16,7 @@
 
 class CqvBitmapBase;
 class CqvPreviewActionList;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 class CqvScanFrame;
 
 // The bitmaps of the preview with the regions that say what of them holds data, and the
@@ -29,7 +29,7 @@ class CqvScanFrame;
 class CqvPreviewAreaBitmaps
 {
 public:
-    explicit CqvPreviewAreaBitmaps(CqvPreviewArea& area);
+    explicit CqvPreviewAreaBitmaps(CqvPreviewBitmapsContext& area);
     ~CqvPreviewAreaBitmaps();
 
     CqvPreviewAreaBitmaps(const CqvPreviewAreaBitmaps&) = delete;
@@ -200,7 +200,7 @@ private:
     // The preview fitted into the job list's thumbnail box, as the current source's thumbnail.
     void giveSourceThumbnailToFrameList();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewBitmapsContext& mArea;
     // The high-resolution prescan and the rows it delivered, under the high-resolution lock.
     std::unique_ptr<CqvBitmapBase> mInBitmapHiRes;
     QRegion mInBitmapHiResValidRegion;

@@ -1,11 +1,8 @@
 #include "Base/qvLogFile.h"
 #include "Preview/Bitmaps/qvCollectBitmapThread.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Display/qvPreviewAreaMarks.h"
-#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
-#include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
@@ -43,7 +40,7 @@ bool isInside(const CqvRect& inner, const CqvRect& outer)
 }
 } // namespace
 
-CqvPreviewAreaCollect::CqvPreviewAreaCollect(CqvPreviewArea& area) : QObject(nullptr), mArea(area)
+CqvPreviewAreaCollect::CqvPreviewAreaCollect(CqvPreviewBitmapsContext& area) : QObject(nullptr), mArea(area)
 {
     mCollectThread = new CqvCollectBitmapThread(&area);
     connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
@@ -192,13 +189,13 @@ void CqvPreviewAreaCollect::completeUpdateRequests(
         } else {
             outsideRequests = true;
             const CqvScanFrame* front = mArea.getFrontFrame();
-            if (frame->isBackFrame() && preview100 && mArea.prescan().isPreview100PrescanRunning()
+            if (frame->isBackFrame() && preview100 && mArea.isPreview100PrescanRunning()
                 && !mArea.zoom().isPreview100ShownFlag() && front)
                 block.bottom = std::min(front->updateQueue().getProcessedRowCount(), frame->updateQueue().getProcessedRowCount());
         }
     }
     if (wholeValid) bitmaps.setInBitmapValidRegion(regionOf(whole));
-    if (emptied) emit mArea.signalScanFramesUpdated();
+    if (emptied) mArea.emitScanFramesUpdated();
 }
 
 
@@ -330,16 +327,16 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
             || temporary.bottom != 0.0;
         const bool preview100 = mArea.zoom().getPreview100Area().hasArea();
         if (preview100 && mArea.zoom().isPreview100ShownFlag()) {
-            mArea.display().collectPreview100Block();
+            mArea.collectPreview100Block();
             assembled = true;
         } else if (preview100 && mArea.zoom().isPreview100Dragging() && temporarySet) {
-            mArea.display().collectDraggedPreviewBlock();
+            mArea.collectDraggedPreviewBlock();
             assembled = true;
         }
     }
     if (assembled) {
-        mArea.display().updateOutBitmapDisplay(shownBlock, false);
-        emit mArea.signalOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
+        mArea.updateOutBitmapDisplay(shownBlock, false);
+        mArea.emitOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
         return true;
     }
     {
@@ -377,8 +374,8 @@ bool CqvPreviewAreaCollect::collectBlock(const CqvRect& block, bool keepFrontFra
             shownBlock.bottom = std::min(shownBlock.bottom, collected.boundingRect().bottom() + 1);
     }
     if (assembled) {
-        mArea.display().updateOutBitmapDisplay(shownBlock, false);
-        emit mArea.signalOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
+        mArea.updateOutBitmapDisplay(shownBlock, false);
+        mArea.emitOutBitmapBlockChanged(mArea.zoom().previewPixelsToInchesRect(block));
     }
     return assembled;
 }
@@ -458,7 +455,7 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
     };
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
-    if (!isFrontFrame || !mArea.marks().hasExtremeMarkLevels())
+    if (!isFrontFrame || !mArea.hasExtremeMarkLevels())
         return frame->updateQueue().readProcessedOutBitmapBlock(block, place);
     QRegion valid;
     std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
@@ -467,31 +464,9 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
         qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
         return false;
     }
-    mArea.marks().markExtremePoints(output.get());
+    mArea.markExtremePoints(output.get());
     place(*output, valid);
     return true;
 }
 
 // The hub's slots that the frames and the window connect to.
-
-void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels)
-{
-    mCollect->repaintRect(updateRectPixels, nullptr);
-}
-
-void CqvPreviewArea::slotRepaintPreview(CqvRect updateRectPixels, const CqvScanFrame* scanFrame)
-{
-    mCollect->repaintRect(updateRectPixels, scanFrame);
-    if (mZoom->isPreview100Shown() && scanFrame && scanFrame == getFrontFrame())
-        mCollect->copyFrontFrameAfterCollection();
-}
-
-void CqvPreviewArea::slotUpdateNonFrontScanFrames()
-{
-    slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
-}
-
-void CqvPreviewArea::slotUpdateNonFrontScanFrames(CqvRectD updateRectInches)
-{
-    mCollect->updateNonFrontScanFrames(updateRectInches);
-}

@@ -10,7 +10,7 @@
 
 class CqvBitmapBase;
 class CqvCollectBitmapThread;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 class CqvScanFrame;
 struct SqvCollectJob;
 
@@ -43,7 +43,7 @@ class CqvPreviewAreaCollect : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAreaCollect(CqvPreviewArea& area);
+    explicit CqvPreviewAreaCollect(CqvPreviewBitmapsContext& area);
     ~CqvPreviewAreaCollect() override;
 
     // ---- update requests ----
@@ -104,7 +104,7 @@ private:
     // whether a run started now.
     bool restartCollectThread();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewBitmapsContext& mArea;
     QList<SqvUpdateRequest*> mUpdateRequests;
     mutable QMutex mRequestMutex;
     CqvCollectBitmapThread* mCollectThread = nullptr;

@@ -5,7 +5,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewActionList.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -94,7 +94,7 @@ void writeStrip(CqvBitmapBase& bitmap, const CqvBitmapBase& strip, const CqvBitm
 }
 } // namespace
 
-CqvPreviewAreaBitmaps::CqvPreviewAreaBitmaps(CqvPreviewArea& area) : mArea(area) { }
+CqvPreviewAreaBitmaps::CqvPreviewAreaBitmaps(CqvPreviewBitmapsContext& area) : mArea(area) { }
 
 QRegion CqvPreviewAreaBitmaps::getInBitmapValidRegion() const
 {
@@ -229,7 +229,7 @@ void CqvPreviewAreaBitmaps::announceInBitmapBand(const CqvRect& band)
     // rows that became valid: a strip's own rectangle would leave its last rows, which turn valid
     // with the next strip, unrendered until the prescan ends.
     mArea.collect().queueUpdateRequest(band);
-    emit mArea.signalInBitmapBlockChanged(band);
+    mArea.emitInBitmapBlockChanged(band);
 }
 
 void CqvPreviewAreaBitmaps::giveSourceThumbnailToFrameList()

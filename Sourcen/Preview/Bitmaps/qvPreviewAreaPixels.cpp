@@ -4,7 +4,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
 #include "Image/qvPixelT.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Scan/qvScanFrame.h"
@@ -38,49 +38,4 @@ bool CqvPreviewAreaBitmaps::readPixel(CqvPixelT<unsigned short, 4, 65535>& pixel
             mOutBitmap->getMeanPixel(rect, *outPixel);
     }
     return true;
-}
-
-void CqvPreviewArea::getIROffsetsForFrontFrame(int& x, int& y, int irWidth, int irHeight) const
-{
-    x = y = 0;
-    const CqvScanFrame* front = getFrontFrame();
-    if (!front) return;
-    CqvProcessList processes;
-    CqvFilterSettingsList filters;
-    front->getProcessListAndFilters(processes, filters);
-    bool manual = false;
-    for (const auto& entry : filters) {
-        if (entry.first != int(EqvFilterTypeId_IQLR1)) continue;
-        entry.second.getValue("iQLR_UseManualOffset", manual);
-        entry.second.getValue("iQLR_ManualColOffset", x);
-        entry.second.getValue("iQLR_ManualRowOffset", y);
-    }
-    if (manual) {
-        x = -x;
-        y = -y;
-        if (x >= irWidth)
-            qvDebug("CqvPreviewArea::getIROffsetsForFrontFrame(): GqvParam_Alignment_OffsetsIQLR IR-offset for "
-                    "x-direction is higher than the IR-images width for manual offset!");
-        if (y >= irHeight)
-            qvDebug("CqvPreviewArea::getIROffsetsForFrontFrame(): GqvParam_Alignment_OffsetsIQLR IR-offset for "
-                    "y-direction is higher than the IR-images height for manual offset!");
-        return;
-    }
-    for (const CqvProcessItem& item : processes) {
-        const QString& controlId = item.getControlId().toQString();
-        if (!controlId.startsWith(QLatin1String(NqvControlId::qvAlignmentIQLR))) continue;
-        QString text;
-        front->getFilterParameter(controlId, 0).getString("Alignment_OffsetsIQLR", text);
-        const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.size() >= 3) {
-            x = int(parts.at(1).toFloat());
-            y = int(parts.at(2).toFloat());
-        }
-        if (x >= irWidth)
-            qvDebug("CqvPreviewArea::getIROffsetsForFrontFrame(): GqvParam_Alignment_OffsetsIQLR IR-offset for "
-                    "x-direction is higher than the IR-images width!");
-        if (y >= irHeight)
-            qvDebug("CqvPreviewArea::getIROffsetsForFrontFrame(): GqvParam_Alignment_OffsetsIQLR IR-offset for "
-                    "y-direction is higher than the IR-images height!");
-    }
 }

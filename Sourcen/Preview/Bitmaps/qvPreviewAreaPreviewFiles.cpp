@@ -13,8 +13,8 @@
 #include "Jobs/qvXmlPreviewArea.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaPrescan.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
+#include "Scanner/qvScannerHelper.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -141,7 +141,7 @@ void CqvPreviewAreaStoredPreviews::savePreviewBitmap(const CqvBitmapBase* bitmap
     });
     if (notify)
         QObject::connect(
-            saver, &CqvPreviewSaver::signalSavingFinished, &mArea, [this] { slotPreviewSavingFinished(); });
+            saver, &CqvPreviewSaver::signalSavingFinished, &mArea.areaObject(), [this] { slotPreviewSavingFinished(); });
     QObject::connect(saver, &CqvPreviewSaver::signalSavingFinished, thread, &QThread::quit);
     QObject::connect(saver, &CqvPreviewSaver::signalSavingFinished, saver, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -154,10 +154,10 @@ enum class EqvPreviewKind { Main, IR, Deepstack };
 
 // One body for the three previews of the visible area; they differ in their suffix, their
 // bitmap and what else they remove.
-static void savePreviewOfKind(CqvPreviewArea& area, EqvPreviewKind kind, bool hasBitmap, bool inThread,
+static void savePreviewOfKind(CqvPreviewBitmapsContext& area, EqvPreviewKind kind, bool hasBitmap, bool inThread,
     const std::function<void(const QString&, bool)>& save)
 {
-    if (area.prescan().isPreview100PrescanRunning() || !hasBitmap) return;
+    if (area.isPreview100PrescanRunning() || !hasBitmap) return;
     const bool zoomed = area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches();
     const QString number = CqvPreviewAreaStoredPreviews::previewSourceNumber();
     // Zoomed views are stored only for numbered sources.

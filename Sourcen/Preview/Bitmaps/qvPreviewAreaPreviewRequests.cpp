@@ -2,7 +2,7 @@
 // a panel's request becomes, the automatic previews after a change of the front frame, and the
 // automatic negative conversion computed once from the prescan.
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
@@ -43,7 +43,7 @@ bool hiResPrescanOn()
 }
 } // namespace
 
-CqvPreviewAreaPreviewRequests::CqvPreviewAreaPreviewRequests(CqvPreviewArea& area) : mArea(area)
+CqvPreviewAreaPreviewRequests::CqvPreviewAreaPreviewRequests(CqvPreviewBitmapsContext& area) : mArea(area)
 {
 }
 
@@ -60,8 +60,8 @@ void CqvPreviewAreaPreviewRequests::requestBitmapAction(const QString& filterNam
     case 1:
     case 2:
         // The image automatics compute on a thread of their own and ask for their bitmap there.
-        emit mArea.signalDoGradationDialog(false, true);
-        emit mArea.signalDoHistogramDialog(false);
+        mArea.emitDoGradationDialog(false, true);
+        mArea.emitDoHistogramDialog(false);
         front->thumbnails().startImageAutomatics(type);
         return;
     case 0:
@@ -93,7 +93,7 @@ void CqvPreviewAreaPreviewRequests::requestBitmapAction(const QString& filterNam
 void CqvPreviewAreaPreviewRequests::requestAutoPip()
 {
     const CqvScanFrame* front = mArea.getFrontFrame();
-    emit mArea.signalActionToFilter(
+    mArea.emitActionToFilter(
         gradation(), std::make_shared<const SqvFilterActionRequest>(5, front ? front->getColorMode() : 0));
 }
 
@@ -200,10 +200,9 @@ int CqvPreviewAreaPreviewRequests::takePerformedAutoPip()
     return pending;
 }
 
-// The automatic negative conversion stays with the area: it reads the prescan under its lock.
-void CqvPreviewArea::performTonaquistAutoOnFrontFrame()
+void CqvPreviewAreaPreviewRequests::performTonaquistAutoOnFrontFrame()
 {
-    const CqvScanFrame* front = getFrontFrame();
+    const CqvScanFrame* front = mArea.getFrontFrame();
     if (!CqvSingleton<CqvFilterOptions>::instance().isNegativeMode() || !front) return;
     if (!front->hasFilter(tonaquist())) {
         qvDebug("CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: Tonaquist filter missing in Negative mode!");
@@ -213,24 +212,24 @@ void CqvPreviewArea::performTonaquistAutoOnFrontFrame()
     bool autoMode = false;
     set.getValue("IsAutoMode", autoMode);
     if (!autoMode) return;
-    const SqvActionSnapshot::Frame frame = mBitmaps->captureActionSnapshot(front, false).front;
+    const SqvActionSnapshot::Frame frame = mArea.bitmaps().captureActionSnapshot(front, false).front;
     CqvBitmapBaseSPtr copy;
     CqvPolygonD polygon;
     {
         // The copy is made under the lock of the bitmaps it reads, like every filter-action copy.
-        QMutexLocker locker(&mBitmaps->inBitmapMutex());
-        if (mBitmaps->validRegionLocked().isEmpty() || mBitmaps->validRegionLocked().begin() == mBitmaps->validRegionLocked().end()) return;
-        if (mBitmaps->validRegionLocked().rectCount() > 1)
+        QMutexLocker locker(&mArea.bitmaps().inBitmapMutex());
+        if (mArea.bitmaps().validRegionLocked().isEmpty() || mArea.bitmaps().validRegionLocked().begin() == mArea.bitmaps().validRegionLocked().end()) return;
+        if (mArea.bitmaps().validRegionLocked().rectCount() > 1)
             qvDebug("CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: mInBitmapValidRegion consists of more "
                     "than one rectangle!");
-        const QRect first = *mBitmaps->validRegionLocked().begin();
+        const QRect first = *mArea.bitmaps().validRegionLocked().begin();
         const CqvRect rect(std::max(frame.pixelRect.left, first.left()), std::max(frame.pixelRect.top, first.top()),
             std::min(frame.pixelRect.right, first.right() + 1), std::min(frame.pixelRect.bottom, first.bottom() + 1));
         if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-        if (frame.deepstack && mBitmaps->inBitmapDeepstackLocked()) copy.reset(mBitmaps->inBitmapDeepstackLocked()->getBlock(rect, 0));
-        if (!copy && mBitmaps->inBitmapLocked()) copy.reset(mBitmaps->inBitmapLocked()->getBlock(rect, 0));
+        if (frame.deepstack && mArea.bitmaps().inBitmapDeepstackLocked()) copy.reset(mArea.bitmaps().inBitmapDeepstackLocked()->getBlock(rect, 0));
+        if (!copy && mArea.bitmaps().inBitmapLocked()) copy.reset(mArea.bitmaps().inBitmapLocked()->getBlock(rect, 0));
         if (!copy) return;
         for (const CqvPointD& p : frame.outlinePixels.points()) polygon.append(CqvPointD(p.x - rect.left, p.y - rect.top));
     }
-    emit signalActionToFilter(tonaquist(), std::make_shared<const SqvFilterActionRequestFromBitmap>(11, copy, polygon));
+    mArea.emitActionToFilter(tonaquist(), std::make_shared<const SqvFilterActionRequestFromBitmap>(11, copy, polygon));
 }

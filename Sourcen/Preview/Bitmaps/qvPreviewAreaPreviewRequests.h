@@ -8,7 +8,7 @@
 
 #include <utility>
 
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 
 // The previews that the front frame's filter panels get from the preview: which preview action
 // a panel's request becomes, the automatic previews after a change of the front frame, and the
@@ -19,7 +19,7 @@ class CqvPreviewAreaPreviewRequests : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAreaPreviewRequests(CqvPreviewArea& area);
+    explicit CqvPreviewAreaPreviewRequests(CqvPreviewBitmapsContext& area);
 
     // Types 1 and 2 start the frame's image automatics; the others become a bitmap action, after
     // switching the filter on for types not asked for by the standard panels.
@@ -37,6 +37,9 @@ public:
     // The automatic negative analysis of a negative front frame in automatic mode; false when
     // it does not run.
     bool updateTonaquistAutoAction();
+    // In negative mode: the front frame's part of the prescan to the negative filter, once; the
+    // copy is made under the lock of the bitmaps it reads, like every filter-action copy.
+    void performTonaquistAutoOnFrontFrame();
     void updateTonaquistAction();
     void updateHiResGradationAction();
     void updateGradationHistogramAction();
@@ -56,6 +59,6 @@ public slots:
     void slotFrontFrameUpdateHistogram();
 
 private:
-    CqvPreviewArea& mArea;
+    CqvPreviewBitmapsContext& mArea;
     int mPerformedAutoPip = 0;
 };

@@ -9,17 +9,13 @@
 #include "Files/qvImageFileList.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Display/qvNavigator.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
-#include "Preview/Area/qvPreviewAreaPrescan.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
-#include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
-#include "Preview/Display/qvPreviewAreaNavigator.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -63,7 +59,7 @@ bool insideBitmap(const QRect& rect, const CqvBitmapBase& bitmap)
 }
 } // namespace
 
-CqvPreviewAreaStoredPreviews::CqvPreviewAreaStoredPreviews(CqvPreviewArea& area) : mArea(area) { }
+CqvPreviewAreaStoredPreviews::CqvPreviewAreaStoredPreviews(CqvPreviewBitmapsContext& area) : mArea(area) { }
 
 double CqvPreviewAreaStoredPreviews::storedPreviewTolerance() const
 {
@@ -74,39 +70,39 @@ bool CqvPreviewAreaStoredPreviews::loadZoomedArea(bool allowPrescan, bool forceP
 {
     const bool found = loadBitmapForVisibleArea(cacheFirst);
     if (mArea.zoom().getPreview100Area().hasArea()) {
-        if (allowPrescan && !mArea.prescan().isPreview100PrescanRunning()) {
+        if (allowPrescan && !mArea.isPreview100PrescanRunning()) {
             if (!found) {
-                emit mArea.signalStartImmediatePrescan100();
+                mArea.emitStartImmediatePrescan100();
                 return true;
             }
             // The frame already holds its 100 % bitmap: the navigator's zoomed picture takes it.
-            if (mArea.getNavigator()) mArea.getNavigator()->updateHighResolution();
+            mArea.updateNavigatorHighResolution();
             if (CqvScanFrame* front = mArea.getFrontFrame()) {
                 if (!front->bitmaps().hasBitmapIR()) {
-                    emit mArea.signalPreview100IsMissingIR(false);
+                    mArea.emitPreview100IsMissingIR(false);
                 } else {
                     CqvParameterSet set;
                     set.setValue("IRBitmapAvailable", true);
-                    emit mArea.signalParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
+                    mArea.emitParamsToFilter(QStringLiteral("qvIQLRFilter1_1"), set);
                 }
             }
-            mArea.navigator().updateNavigatorImage(QPixmap(), true);
+            mArea.updateNavigatorImage(QPixmap(), true);
         }
     } else if (forcePrescan) {
-        emit mArea.signalStartImmediatePrescan();
+        mArea.emitStartImmediatePrescan();
     } else if (found) {
         if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->releaseHiResBitmaps();
     } else {
         if (allowPrescan) {
-            emit mArea.signalStartImmediatePrescan();
+            mArea.emitStartImmediatePrescan();
             return true;
         }
         if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->releaseHiResBitmaps();
         return false;
     }
     if (found) {
-        emit mArea.signalZoomBitmapFound();
-        emit mArea.signalInBitmapBlockChanged(
+        mArea.emitZoomBitmapFound();
+        mArea.emitInBitmapBlockChanged(
             CqvRect(0, 0, std::abs(mArea.getInBitmapSize().width), std::abs(mArea.getInBitmapSize().height)));
     }
     return true;
@@ -123,7 +119,7 @@ bool CqvPreviewAreaStoredPreviews::loadBitmapForVisibleArea(bool cacheFirst)
     if (loadStoredPreview()) return true;
     if (fillVisibleAreaFromHiRes(true)) {
         if (!isDeepstackPreview()) return true;
-        mArea.display().emitInBitmapBlockChangedAll();
+        mArea.emitInBitmapBlockChangedAll();
         return false;
     }
     if (loadVisibleAreaFromCache(false)) mInBitmapFromStore = true;
@@ -162,7 +158,7 @@ bool CqvPreviewAreaStoredPreviews::fillVisibleAreaFromFrame100(bool cacheFirst)
     if (usable != CqvRect(0, 0, copy->getWidth(), copy->getHeight()))
         copy.reset(copy->getBlock(usable, 0));
     if (copy) mArea.bitmaps().setBitmapBlock(copy.get(), usable, qMakePair(0.0, 0.0));
-    if (!mArea.prescan().isPrescanRunning()) {
+    if (!mArea.isPrescanRunning()) {
         mArea.bitmaps().setInBitmapIR(front->bitmaps().copyBitmapIRBlock(
             CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
         mArea.bitmaps().setInBitmapDeepstack(front->bitmaps().copyBitmapDeepstackBlock(
@@ -223,8 +219,8 @@ bool CqvPreviewAreaStoredPreviews::loadVisibleAreaFromCache(bool exact)
             }
         }
     }
-    mArea.display().updateOutBitmapDisplayAll();
-    emit mArea.signalOutBitmapBlockChanged(mArea.zoom().getVisibleArea());
+    mArea.updateOutBitmapDisplayAll();
+    mArea.emitOutBitmapBlockChanged(mArea.zoom().getVisibleArea());
     if (ownDeepstack) mArea.bitmaps().setInBitmapDeepstack(ownDeepstack.release());
     if (ownBitmap) {
         if (valid.rectCount() == 1) {
@@ -550,12 +546,12 @@ void CqvPreviewAreaStoredPreviews::showCachedPreview100(const CqvRectD& area)
     }
     if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
     if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->startPreview100Animation(shown);
-    if (!mArea.prescan().isPreview100PrescanRunning()) return;
+    if (!mArea.isPreview100PrescanRunning()) return;
     // The scan that is coming fills the view: until then the cached block stands for it.
     QMutexLocker outLocker(&mArea.bitmaps().outBitmapMutex());
     if (!mArea.bitmaps().outBitmapLocked()) return;
     mArea.bitmaps().outBitmapLocked()->setBlock(CqvPointT<int>(0, 0), shown);
-    mArea.display().setMonitorImageFromOutBitmap(false);
+    mArea.setMonitorImageFromOutBitmap(false);
 }
 
 void CqvPreviewAreaStoredPreviews::repaintWholePreview()

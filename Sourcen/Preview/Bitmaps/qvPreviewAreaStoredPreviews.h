@@ -11,7 +11,7 @@
 #include <vector>
 
 class CqvBitmapBase;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 class CqvScanFrame;
 class QObject;
 
@@ -27,7 +27,7 @@ class QObject;
 class CqvPreviewAreaStoredPreviews
 {
 public:
-    explicit CqvPreviewAreaStoredPreviews(CqvPreviewArea& area);
+    explicit CqvPreviewAreaStoredPreviews(CqvPreviewBitmapsContext& area);
 
     CqvPreviewAreaStoredPreviews(const CqvPreviewAreaStoredPreviews&) = delete;
     CqvPreviewAreaStoredPreviews& operator=(const CqvPreviewAreaStoredPreviews&) = delete;
@@ -112,18 +112,6 @@ public:
     // every frame named after the file; false when there is no original.
     bool resetQuorraRAWTagOfFile(const QString& location);
 
-    // ---- restoring the stored state (qvPreviewAreaRestore.cpp) ----
-    // The state of a preview-area file, or of the "Xmp.Velmora.ScanFrames" tag of an image file
-    // that keeps it, in place of the current one: rotation, wizard record, dialogs, mask flag
-    // and frames. A missing, unreadable or frameless state gives the default frames.
-    void loadFromXML(const QString& path);
-    // The same from the text of a state; `origin` names it in the log.
-    void loadFromXMLText(const QString& text, const QString& origin);
-    // Takes the frames over in list order in place of the current ones (null entries are
-    // logged and skipped), adjusted to the launcher and the workflow mode; the default frames
-    // when the list is empty.
-    void restoreScanFrames(const std::vector<CqvScanFrame*>& frames);
-
 private:
     bool loadBitmapForVisibleArea(bool cacheFirst);
     bool fillVisibleAreaFromFrame100(bool cacheFirst);
@@ -137,7 +125,7 @@ private:
     double storedPreviewTolerance() const;
     bool saveToQuorraRAWTag(const QString& text);
 
-    CqvPreviewArea& mArea;
+    CqvPreviewBitmapsContext& mArea;
     // The preview shows bitmaps that did not come from the running prescan.
     bool mInBitmapFromStore = false;
     // The visible area was filled from the high-resolution bitmap.

@@ -5,7 +5,7 @@
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/Bitmaps/qvCopyBitmapThread.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
@@ -180,7 +180,7 @@ void CqvPreviewBitmapCache::setControlChain(
 // ---- front-frame and back-frame bitmaps ----
 
 namespace {
-quint64 frontFrameResultSerial(const CqvPreviewArea* area)
+quint64 frontFrameResultSerial(const CqvPreviewBitmapsContext* area)
 {
     const CqvScanFrame* front = area ? area->getFrontFrame() : nullptr;
     return front ? front->bitmaps().getFullAreaResultSerial() : 0;

@@ -18,7 +18,7 @@
 #include <string>
 
 class CqvBitmapBase;
-class CqvPreviewArea;
+class CqvPreviewBitmapsContext;
 class CqvScanFrame;
 
 // Bitmaps kept so that the preview can be shown again without scanning or processing:
@@ -45,8 +45,8 @@ public:
 
     // Drops the stored previews and both bitmaps; the first call also makes the two controls.
     void reset();
-    void setPreviewArea(CqvPreviewArea* area) { mPreviewArea = area; }
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    void setPreviewArea(CqvPreviewBitmapsContext* area) { mPreviewArea = area; }
+    CqvPreviewBitmapsContext* getPreviewArea() const { return mPreviewArea; }
     // The frame whose chain the controls follow; null follows none.
     void setFollowedFrame(CqvScanFrame* frame);
     CqvScanFrame* getFollowedFrame() const;
@@ -135,7 +135,7 @@ private:
     static bool matches(const SqvStoredPreview& entry, int filmType, const QString& sourceName);
 
     bool mInitialised = false;
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     // The frame and a guard that turns null when the frame is deleted; written on the main
     // thread under the front-frame mutex, which the copies for the thumbnail threads hold.
     CqvScanFrame* mFollowedFrame = nullptr;

@@ -11,8 +11,7 @@
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Display/qvDensitometerUI.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaGlobalList.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -612,7 +611,7 @@ void CqvDensitometer::applyOrientationToFrame()
     if (mPreviewArea->densitometers().getDensitometer() != this) updateOrientationPicture(false);
     mPreviewArea->densitometers().updateOrientationLabel();
     front->thumbnails().requestJobManagerThumbnail(CqvRect());
-    CqvPreviewAreaGlobalList::frameOrientationChanged(front);
+    mPreviewArea->frameOrientationChanged(front);
 }
 
 void CqvDensitometer::slotSetOutputFlipHorizontal()

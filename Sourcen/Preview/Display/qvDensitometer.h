@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-class CqvPreviewArea;
+class CqvPreviewDisplayContext;
 class QPainter;
 class QPoint;
 class QRegion;
@@ -50,7 +50,7 @@ public:
     explicit CqvDensitometer(const CqvPointD& posInches);
     ~CqvDensitometer() override;
 
-    void setPreviewArea(CqvPreviewArea* area) { mPreviewArea = area; }
+    void setPreviewArea(CqvPreviewDisplayContext* area) { mPreviewArea = area; }
     CqvPointD getPosition() const { return mPosInches; }
     int getNumber() const { return mNumber; }
     int getPrecision() const { return mPrecision; }
@@ -164,7 +164,7 @@ private:
     void prepareUndo(const char* name);
 
     bool mControlCreated = false;
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewDisplayContext* mPreviewArea = nullptr;
     // Held weakly: the panel lives in the window's dock, which may close first.
     QPointer<QObject> mPanel;
     int mNumber = 0;

@@ -2,12 +2,11 @@
 
 #include "Base/qvSingleton.h"
 #include "Control/qvTaskControl.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Display/qvPreviewAreaNavigator.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/Host/qvPanelDock.h"
 #include "Masks/qvMaskList.h"
@@ -72,14 +71,13 @@ CqvNavigator::~CqvNavigator()
     if (mPreviewArea && mPreviewArea->getNavigator() == this) mPreviewArea->navigator().setNavigator(nullptr);
 }
 
-void CqvNavigator::setPreviewArea(CqvPreviewArea* area)
+void CqvNavigator::setPreviewArea(CqvPreviewDisplayContext* area)
 {
-    if (mPreviewArea) disconnect(mPreviewArea, nullptr, this, nullptr);
+    if (mPreviewArea) disconnect(&mPreviewArea->areaObject(), nullptr, this, nullptr);
     mPreviewArea = area;
     if (!area) return;
     // Every new front frame brings its chain.
-    connect(area, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
-        &CqvNavigator::setFrontFrame);
+    area->connectNavigator(this);
     const CqvRectD whole = area->zoom().getAreaInches();
     setOrientation(area->zoom().isRotatedToWidget(), area->zoom().isFlippedHToWidget(),
         area->zoom().isFlippedVToWidget(), whole.width(), whole.height());
@@ -519,7 +517,7 @@ void CqvNavigator::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (!mPreviewArea) return;
-    const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
+    const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
     if (index >= mPreviewArea->getScanFrameCount()) return;
     CqvScanFrame* frame = mPreviewArea->getScanFrame(int(index));
     if (mMode == 1 && frame == mPreviewArea->getFrontFrame()) return;
@@ -561,7 +559,7 @@ void CqvNavigator::updateCursor(const QPoint& point)
     } else if (mMode == 3) {
         kind = mRect.contains(point) ? 5 : 12;
     } else if (mPreviewArea) {
-        const size_t index = mPreviewArea->mouse().findScanFrameAt(displayPointToInches(point));
+        const size_t index = mPreviewArea->findScanFrameAt(displayPointToInches(point));
         const bool selectable = index < mPreviewArea->getScanFrameCount()
             && !(mMode == 1 && mPreviewArea->getScanFrame(int(index)) == mPreviewArea->getFrontFrame());
         kind = selectable ? 12 : 1;

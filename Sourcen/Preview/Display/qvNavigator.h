@@ -5,6 +5,7 @@
 #include "Image/qvRectT.h"
 #include "Image/qvPointT.h"
 #include "Image/qvSizeT.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
@@ -20,7 +21,6 @@
 
 class CqvBitmapBase;
 class CqvControl;
-class CqvPreviewArea;
 class CqvScanFrame;
 
 // The small overview of the preview: the whole preview (modes 1 and 2), or a zoomed-out area
@@ -35,8 +35,8 @@ public:
     explicit CqvNavigator(QWidget* parent = nullptr);
     ~CqvNavigator() override;
 
-    void setPreviewArea(CqvPreviewArea* area);
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    void setPreviewArea(CqvPreviewDisplayContext* area);
+    CqvPreviewDisplayContext* getPreviewArea() const { return mPreviewArea; }
     // Scaled with one factor so that the longer side is 315 and the sides stay within
     // 200..315 and 100..315 as far as the aspect ratio allows; an invalid size counts as square.
     static QSize imageSizeFor(const QSize& size);
@@ -197,7 +197,25 @@ private:
     CqvPointD pixelsPerInch() const;
     void placeRectangle(const CqvPointD& topLeftInches, const CqvSizeT<double>& visible, int sizeCorrection);
 
-    QPointer<CqvPreviewArea> mPreviewArea;
+    // The area, forgotten when its object goes, as a guarded pointer would.
+    class CqvGuardedArea
+    {
+    public:
+        CqvGuardedArea& operator=(CqvPreviewDisplayContext* area)
+        {
+            mArea = area;
+            mObject = area ? &area->areaObject() : nullptr;
+            return *this;
+        }
+        CqvPreviewDisplayContext* get() const { return mObject ? mArea : nullptr; }
+        operator CqvPreviewDisplayContext*() const { return get(); }
+        CqvPreviewDisplayContext* operator->() const { return get(); }
+
+    private:
+        CqvPreviewDisplayContext* mArea = nullptr;
+        QPointer<QObject> mObject;
+    };
+    CqvGuardedArea mPreviewArea;
     QSize mImageSize;
     QPixmap mImage;
     double mResolution = 0.0;

@@ -1,7 +1,7 @@
 // The preview area's measuring points: the moving densitometer, the fixed points with their
 // numbering, the extreme-point densitometers and the panel's choice of point.
 #include "Preview/Display/qvDensitometer.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Display/qvPreviewAreaMarks.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Base/qvSingleton.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-CqvPreviewAreaDensitometers::CqvPreviewAreaDensitometers(CqvPreviewArea& area) : mArea(area)
+CqvPreviewAreaDensitometers::CqvPreviewAreaDensitometers(CqvPreviewDisplayContext& area) : mArea(area)
 {
 }
 
@@ -20,22 +20,15 @@ CqvDensitometer* CqvPreviewAreaDensitometers::getDensitometer()
 {
     if (!mMovingDensitometer) {
         mMovingDensitometer = new CqvDensitometer;
-        mMovingDensitometer->setParent(&mArea);
+        mMovingDensitometer->setParent(&mArea.areaObject());
         mMovingDensitometer->setPreviewArea(&mArea);
         CqvDensitometer* moving = mMovingDensitometer;
         connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
             moving, &CqvDensitometer::slotSetRadius);
-        connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, moving,
-            &CqvDensitometer::slotSetProcessListAndFilters);
-        connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, moving,
-            &CqvDensitometer::slotPreviewBitmapBlockChanged);
-        connect(moving, &CqvDensitometer::signalWantExtremePointMarked, &mArea,
-            &CqvPreviewArea::slotWantExtremePointMarked);
         connect(moving, &CqvDensitometer::signalSetExtremePointDensi, this, &CqvPreviewAreaDensitometers::slotSetExtremePointDensi);
-        connect(&mArea, &CqvPreviewArea::signalSetDensiORLabel, moving, &CqvDensitometer::signalSetDensiORLabel);
-        // Made by connectFrontFrameSignals for every new front frame, so also for the first.
-        connect(&mArea, qOverload<CqvScanFrame*>(&CqvPreviewArea::signalFrontFrameChanged), this,
-            &CqvPreviewAreaDensitometers::densitometerFrontFrameChanged);
+        // The area's signals: the front frame's chain and blocks, the orientation label, and the
+        // front frame that connectFrontFrameSignals makes for every new one, so also for the first.
+        mArea.connectMovingDensitometer(moving);
     }
     return mMovingDensitometer;
 }
@@ -61,10 +54,10 @@ void CqvPreviewAreaDensitometers::updateOrientationLabel()
     CqvScanFrame* front = mArea.getFrontFrame();
     if (front && moving->isOrientationPreview()) {
         const QImage thumbnail = front->thumbnails().makeJobManagerThumbnail(0, CqvRect(), true);
-        if (!thumbnail.isNull()) emit mArea.signalSetDensiORLabel(QPixmap::fromImage(thumbnail));
+        if (!thumbnail.isNull()) mArea.emitSetDensiORLabel(QPixmap::fromImage(thumbnail));
         return;
     }
-    emit mArea.signalSetDensiORLabel(QPixmap());
+    mArea.emitSetDensiORLabel(QPixmap());
 }
 
 void CqvPreviewAreaDensitometers::updateOrientationButtonsAndLabel()
@@ -84,7 +77,7 @@ bool CqvPreviewAreaDensitometers::fixDensitometerPointAt(const CqvPointD& pointI
 void CqvPreviewAreaDensitometers::renumberFixedDensitometers()
 {
     for (int i = 0; i < mFixedDensitometers.size(); ++i) mFixedDensitometers[i]->slotSetNumber(i + 1);
-    emit mArea.signalNumberFixedDensitometers(mFixedDensitometers.size());
+    mArea.emitNumberFixedDensitometers(mFixedDensitometers.size());
 }
 
 void CqvPreviewAreaDensitometers::detachFixedDensitometerPanels()
@@ -96,7 +89,7 @@ void CqvPreviewAreaDensitometers::detachFixedDensitometerPanels()
 void CqvPreviewAreaDensitometers::addFixedDensitometer(CqvDensitometer* densitometer)
 {
     if (!densitometer) return;
-    densitometer->setParent(&mArea);
+    densitometer->setParent(&mArea.areaObject());
     densitometer->setPreviewArea(&mArea);
     if (const CqvScanFrame* front = mArea.getFrontFrame()) {
         CqvProcessList processes;
@@ -119,16 +112,9 @@ void CqvPreviewAreaDensitometers::addFixedDensitometer(CqvDensitometer* densitom
         connect(mDensitometerUI, SIGNAL(signalRadiusChanged(int)), densitometer, SLOT(slotSetRadius(int)),
             Qt::UniqueConnection);
     }
-    connect(densitometer, &CqvDensitometer::signalRequestRedraw, &mArea, &CqvPreviewArea::slotDrawScanFrames,
-        Qt::UniqueConnection);
     connect(&CqvSingleton<CqvFilterOptions>::instance(), &CqvFilterOptions::signalDensitometerRadiusChanged,
         densitometer, &CqvDensitometer::slotSetRadius, Qt::UniqueConnection);
-    connect(&mArea, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, densitometer,
-        &CqvDensitometer::slotSetProcessListAndFilters, Qt::UniqueConnection);
-    connect(&mArea, &CqvPreviewArea::signalOutBitmapBlockChanged, densitometer,
-        &CqvDensitometer::slotPreviewBitmapBlockChanged, Qt::UniqueConnection);
-    connect(&mArea, &CqvPreviewArea::signalFrontDeepstackChanged, densitometer,
-        &CqvDensitometer::slotUpdateFixedDensitometers, Qt::UniqueConnection);
+    mArea.connectFixedDensitometer(densitometer);
 }
 
 void CqvPreviewAreaDensitometers::removeFixedDensitometer(CqvDensitometer* densitometer)
@@ -143,7 +129,7 @@ void CqvPreviewAreaDensitometers::deleteAllFixedDensitometers()
     const QList<CqvDensitometer*> all = mFixedDensitometers;
     mFixedDensitometers.clear();
     qDeleteAll(all);
-    emit mArea.signalNumberFixedDensitometers(0);
+    mArea.emitNumberFixedDensitometers(0);
 }
 
 void CqvPreviewAreaDensitometers::reset()
@@ -156,16 +142,16 @@ void CqvPreviewAreaDensitometers::setDensitometerUI(QObject* panel)
 {
     if (mDensitometerUI) {
         disconnect(mDensitometerUI, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)));
-        disconnect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), mDensitometerUI,
+        disconnect(&mArea.areaObject(), SIGNAL(signalNumberFixedDensitometers(int)), mDensitometerUI,
             SLOT(slotSetNumberFixedDensitometers(int)));
-        disconnect(&mArea, SIGNAL(signalSetDensiPoint(int)), mDensitometerUI, SLOT(slotSetDensiPoint(int)));
+        disconnect(&mArea.areaObject(), SIGNAL(signalSetDensiPoint(int)), mDensitometerUI, SLOT(slotSetDensiPoint(int)));
     }
     mDensitometerUI = panel;
     if (!panel) return;
     connect(panel, SIGNAL(signalPointChanged(int)), this, SLOT(slotDensiPointChanged(int)), Qt::UniqueConnection);
-    connect(&mArea, SIGNAL(signalNumberFixedDensitometers(int)), panel, SLOT(slotSetNumberFixedDensitometers(int)),
+    connect(&mArea.areaObject(), SIGNAL(signalNumberFixedDensitometers(int)), panel, SLOT(slotSetNumberFixedDensitometers(int)),
         Qt::UniqueConnection);
-    connect(&mArea, SIGNAL(signalSetDensiPoint(int)), panel, SLOT(slotSetDensiPoint(int)), Qt::UniqueConnection);
+    connect(&mArea.areaObject(), SIGNAL(signalSetDensiPoint(int)), panel, SLOT(slotSetDensiPoint(int)), Qt::UniqueConnection);
 }
 
 void CqvPreviewAreaDensitometers::resetDensitometerRotation()

@@ -7,7 +7,7 @@
 #include <QtCore/QPointer>
 
 class CqvDensitometer;
-class CqvPreviewArea;
+class CqvPreviewDisplayContext;
 
 // The preview's measuring points: the moving densitometer, the fixed points with their
 // numbering, the extreme-point densitometers and the panel's choice of point. The preview area
@@ -17,7 +17,7 @@ class CqvPreviewAreaDensitometers : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAreaDensitometers(CqvPreviewArea& area);
+    explicit CqvPreviewAreaDensitometers(CqvPreviewDisplayContext& area);
 
     // The most fixed points at a time, shared with the fix-point press.
     static constexpr int maxFixedDensitometers = 10;
@@ -54,7 +54,7 @@ public slots:
 private:
     void renumberFixedDensitometers();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewDisplayContext& mArea;
     CqvDensitometer* mMovingDensitometer = nullptr;
     QList<CqvDensitometer*> mFixedDensitometers;
     // Held weakly: the window's dock owns the panel and may go first.

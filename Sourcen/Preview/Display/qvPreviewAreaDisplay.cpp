@@ -4,13 +4,12 @@
 #include "Base/qvLogFile.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -28,13 +27,6 @@ CqvFilterOptions& displayOptions()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-// The whole preview bitmap; a negative dimension gives its value as origin and no extent.
-CqvRect wholeBitmapRect(const CqvSizeT<int>& size)
-{
-    const int left = std::min(0, size.width), top = std::min(0, size.height);
-    return CqvRect(left, top, left + std::max(0, size.width), top + std::max(0, size.height));
-}
-
 // Halves away from zero, as the frame's 100 % pixels are addressed.
 int roundAway(double value)
 {
@@ -47,7 +39,13 @@ bool hasPositiveArea(const CqvRect& rect)
 }
 } // namespace
 
-CqvPreviewAreaDisplay::CqvPreviewAreaDisplay(CqvPreviewArea& area) : mArea(area) { }
+CqvRect CqvPreviewAreaDisplay::wholeBitmapRect(const CqvSizeT<int>& size)
+{
+    const int left = std::min(0, size.width), top = std::min(0, size.height);
+    return CqvRect(left, top, left + std::max(0, size.width), top + std::max(0, size.height));
+}
+
+CqvPreviewAreaDisplay::CqvPreviewAreaDisplay(CqvPreviewDisplayContext& area) : mArea(area) { }
 
 void CqvPreviewAreaDisplay::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag)
 {
@@ -109,7 +107,7 @@ void CqvPreviewAreaDisplay::updateDisplayImage(const CqvRect& rect, bool a, bool
         if (monitor.isNull()) {
             display = QImage();
         } else {
-            const QTransform t = mArea.mouse().getPreviewTransform();
+            const QTransform t = mArea.getPreviewTransform();
             const QRect turned = t.mapRect(QRectF(monitor.rect())).toAlignedRect();
             const bool whole = rect.width() == monitor.width() && rect.height() == monitor.height();
             if (display.isNull() || display.rect() != turned || whole) {
@@ -166,13 +164,7 @@ void CqvPreviewAreaDisplay::clearImages()
 
 void CqvPreviewAreaDisplay::emitInBitmapBlockChangedAll()
 {
-    emit mArea.signalInBitmapBlockChanged(wholeBitmapRect(mArea.getInBitmapSize()));
-}
-
-void CqvPreviewArea::slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch)
-{
-    Q_UNUSED(monitorMatch)
-    mCollect->repaintRect(wholeBitmapRect(mInBitmapSize), getFrontFrame());
+    mArea.emitInBitmapBlockChanged(wholeBitmapRect(mArea.getInBitmapSize()));
 }
 
 void CqvPreviewAreaDisplay::collectPreview100Block()
@@ -205,32 +197,6 @@ void CqvPreviewAreaDisplay::collectPreview100Block()
     }
     if (!block) return;
     out->setBlockInPolygon(CqvPointT<int>(0, 0), block.get(), mArea.collect().getFramePolygonPixels(front));
-}
-
-bool CqvPreviewArea::applyCloneStrokes()
-{
-    CqvScanFrame* front = getFrontFrame();
-    if (!mMasks->getCurrentMask() || !mMasks->getCurrentMask()->hasActPoints() || !front) return false;
-    CqvBitmapBase* work = front->bitmaps().getCloneWorkBitmap();
-    if (!work) return false;
-    CqvRect changed;
-    mMasks->getCurrentMask()->drawActPoint(work, changed);
-    const bool painted = changed.width() > 0 && changed.height() > 0;
-    if (painted) {
-        const std::unique_ptr<CqvBitmapBase> block(work->getBlock(changed, 0));
-        {
-            const CqvLockedBitmapWrite bitmap100 = front->bitmaps().getBitmap100();
-            if (block && bitmap100) bitmap100->setBlock(CqvPointT<int>(changed.left, changed.top), block.get());
-        }
-        front->bitmaps().updateAfterClone();
-        front->bitmaps().keepCloneWorkBitmap(changed);
-    }
-    {
-        QMutexLocker locker(&mBitmaps->outBitmapMutex());
-        mDisplay->collectPreview100Block();
-    }
-    mDisplay->updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), true);
-    return painted;
 }
 
 void CqvPreviewAreaDisplay::collectDraggedPreviewBlock()

@@ -7,9 +7,10 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QList>
 #include <QtGui/QImage>
 
-class CqvPreviewArea;
+class CqvPreviewDisplayContext;
 class CqvScanFrame;
 class QColor;
 class QPaintDevice;
@@ -33,7 +34,12 @@ public:
         kUnprocessedDisplay = 3
     };
 
-    explicit CqvPreviewAreaDisplay(CqvPreviewArea& area);
+    // The whole preview bitmap of that size; a negative size gives a negative origin and no extent.
+    static CqvRect wholeBitmapRect(const CqvSizeT<int>& size);
+    // The most mid-tone pipette points a frame may hold: the gradation keeps four positions.
+    static constexpr int kMaxMidPipPoints = 4;
+
+    explicit CqvPreviewAreaDisplay(CqvPreviewDisplayContext& area);
 
     CqvPreviewAreaDisplay(const CqvPreviewAreaDisplay&) = delete;
     CqvPreviewAreaDisplay& operator=(const CqvPreviewAreaDisplay&) = delete;
@@ -77,6 +83,13 @@ public:
     // Everything the area's overlay drawing paints, through one painter; reads only.
     void paintOverlays(QPainter& painter, const CqvRectD& visible, const QList<CqvPointD>& midPipPoints,
         CqvOverlayDamage* damage = nullptr) const;
+    // `damage`, where given, gathers the places the overlays drew on.
+    void drawOverlays(QImage& image, CqvOverlayDamage* damage = nullptr);
+    // The front frame's mid-tone pipette points in inches, in the gradation's key order: only
+    // those set (not the unset (0, 0) and no negative coordinate).
+    static QList<CqvPointD> getMidPipPoints(const CqvScanFrame* frame);
+    // Every fixed point's marker on the overlay, in list order, the boxes avoiding each other.
+    void drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const;
     void drawScanFramesForNavigator(QImage& image, const CqvSizeT<int>& size, const CqvRectD& visibleArea);
     void drawFrontFrameOutline(QPaintDevice* device, const QColor& colour);
     void drawScanFrame(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea,
@@ -94,7 +107,7 @@ private:
     void drawMasks(
         QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const;
 
-    CqvPreviewArea& mArea;
+    CqvPreviewDisplayContext& mArea;
     // Monitor image, display image, unprocessed monitor and display image.
     QImage mImages[4];
     mutable QMutex mMonitorMutex;

@@ -5,23 +5,22 @@
 #include "Base/qvLogFile.h"
 #include "Colour/qvChartMeasure.h"
 #include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvPreviewRotation.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Display/qvDensitometer.h"
 #include "Preview/Drawing/qvOutlineRing.h"
 #include "Preview/Drawing/qvPaintBuffer.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Display/qvPreviewAreaMarks.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Display/qvPreviewAreaNavigator.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -349,15 +348,6 @@ void drawExtremeMarker(QPainter& painter, const QPoint& p, CqvOverlayDamage* dam
 }
 } // namespace
 
-void CqvPreviewArea::drawScanFrames(bool a, bool b)
-{
-    // Widgets and their pixmaps belong to the main thread.
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
-    // A remembered view centre means a layout change of the 100 % preview is under way.
-    if (mZoom->hasRememberedViewCentre()) return;
-    mDisplay->drawScanFrames(a, b);
-}
-
 void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
 {
     CqvPaintBuffer& buffer = mPaintBuffers[mNextPaintBuffer];
@@ -372,38 +362,10 @@ void CqvPreviewAreaDisplay::drawScanFrames(bool a, bool b)
     QImage& copy = buffer.image();
     // The navigator takes the display before the overlays, with its own frame outlines.
     if (!a && !b && mArea.getNavigator()) mArea.navigator().updateNavigatorImage(QPixmap::fromImage(copy), true);
-    mArea.drawOverlays(copy, &buffer.damage());
+    drawOverlays(copy, &buffer.damage());
     buffer.finishDrawing();
     // The pixmap shares the painted copy; nothing is converted for an opaque image.
     if (CqvPreviewWidget* widget = mArea.getPreviewWidget()) widget->setPixmap(QPixmap::fromImage(copy));
-}
-
-void CqvPreviewArea::drawOverlays(QImage& image, CqvOverlayDamage* damage)
-{
-    // A new front frame brings its own levels without passing the slots above.
-    mMarks->syncExtremeMarkLevels();
-    const CqvRectD visible = mZoom->getVisibleArea();
-    if (hasZeroExtent(visible) || image.isNull()) return;
-    // Read once a redraw: the points come out of the gradation's parameters.
-    const CqvScanFrame* front = getFrontFrame();
-    const QList<CqvPointD> midPipPoints = getMidPipPoints(front);
-    {
-        QPainter painter(&image);
-        mDisplay->paintOverlays(painter, visible, midPipPoints, damage);
-    }
-    if (front) emit signalEnableMidPip(midPipPoints.size() < kMaxMidPipPoints);
-}
-
-QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
-{
-    QList<CqvPointD> points;
-    // A frame without the gradation (or without a control) has none; its level 3 holds them.
-    if (!frame || !frame->hasFilter(QStringLiteral("qvGradation"))) return points;
-    for (const CqvPointD& p : frame->filters().getMidPipPositions()) {
-        // (0, 0) is the gradation's unset point; a negative coordinate it resets to that.
-        if (p.x >= 0.0 && p.y >= 0.0 && !(p.x == 0.0 && p.y == 0.0)) points.append(p);
-    }
-    return points;
 }
 
 void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& visible,
@@ -413,10 +375,10 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
     drawAllScanFrames(painter, size, visible, damage);
     // Markers and masks are drawn by their own classes: where they went is not worked out.
     if (damage
-        && (!mArea.densitometers().getFixedDensitometers().isEmpty() || (mArea.isShowMasks() && (!mArea.filterActions().getCurrentMaskName().isEmpty() || mArea.masks().getCurrentMask()))))
+        && (!mArea.densitometers().getFixedDensitometers().isEmpty() || (mArea.isShowMasks() && (!mArea.getCurrentMaskName().isEmpty() || mArea.masks().getCurrentMask()))))
         damage->addUnknown();
-    mArea.drawFixedDensitometers(painter, size, visible);
-    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visible);
+    drawFixedDensitometers(painter, size, visible);
+    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visible);
     // Mid-tone points balance colours: a grey frame has none to show.
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (front && front->getColorMode() == EqvColorMode_RGB) {
@@ -426,7 +388,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
     }
     // The clone tool's source: a white plus outlined in black, on whole pixels.
     const CqvPointD cloneSource = mArea.masks().getCloneSourcePoint();
-    if (mArea.filterActions().getFilterActionType() == kCloneTool && cloneSource.x >= 0.0 && cloneSource.y >= 0.0) {
+    if (mArea.getFilterActionType() == kCloneTool && cloneSource.x >= 0.0 && cloneSource.y >= 0.0) {
         const QPainterPath cross = createCrossPath(markerPixel(toDisplay, cloneSource), 6);
         if (damage) damage->add(cross.boundingRect().adjusted(-2, -2, 2, 2));
         painter.save();
@@ -438,7 +400,7 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
         painter.restore();
     }
     const QTransform display = size.width >= 2 && size.height >= 2
-        ? QImage::trueMatrix(mArea.mouse().getDisplayTransform(size), size.width, size.height)
+        ? QImage::trueMatrix(mArea.getDisplayTransform(size), size.width, size.height)
         : QTransform();
     if (mArea.zoom().getPreview100Area().hasArea()) {
         const CqvRect r = mArea.zoom().inchesRectToPreviewPixels(mArea.zoom().getPreview100Area());
@@ -461,46 +423,13 @@ void CqvPreviewAreaDisplay::paintOverlays(QPainter& painter, const CqvRectD& vis
     }
 }
 
-void CqvPreviewArea::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
-{
-    if (mDensitometers->getFixedDensitometers().isEmpty()) return;
-    const QTransform toDisplay = mMouse->getInchesToDisplayTransform(size, visible);
-    const double left = std::min(visible.left, visible.right);
-    const double top = std::min(visible.top, visible.bottom);
-    const bool oddTurns = (mPreviewRotation.quarterTurns & 1) != 0;
-    QRegion occupied;
-    for (const CqvDensitometer* densitometer : mDensitometers->getFixedDensitometers()) {
-        const CqvPointD own = densitometer->getPosition();
-        CqvPointD shown = own;
-        // A point off the scan area is drawn at the nearest place of the visible area.
-        if (!containsInclusive(mZoom->getAreaInches(), own)) {
-            shown.x = std::clamp(own.x, left, std::max(visible.left, visible.right));
-            shown.y = std::clamp(own.y, top, std::max(visible.top, visible.bottom));
-        }
-        // The box goes towards the middle of the view, judged in the unturned preview.
-        bool boxLeft = own.x - left > std::fabs(visible.width()) / 2.0;
-        bool boxAbove = own.y - top > std::fabs(visible.height()) / 2.0;
-        if (oddTurns) {
-            const bool above = boxAbove;
-            boxAbove = boxLeft;
-            boxLeft = !above;
-        }
-        if (mPreviewRotation.flipH) boxLeft = !boxLeft;
-        if (mPreviewRotation.flipV) boxAbove = !boxAbove;
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        densitometer->paintMarker(painter, markerPixel(toDisplay, shown), occupied, boxLeft, boxAbove);
-        painter.restore();
-    }
-}
-
 void CqvPreviewAreaDisplay::drawMasks(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, bool navigator) const
 {
     if (!mArea.isShowMasks()) return;
-    const QTransform toDisplay = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
+    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visibleArea);
     const QSize viewSize(size.width, size.height);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QString& chosen = mArea.filterActions().getCurrentMaskName();
+    const QString& chosen = mArea.getCurrentMaskName();
     if (!chosen.isEmpty()) {
         const std::shared_ptr<CqvMaskBase> selected = CqvSingleton<CqvMaskList>::instance().getMask(chosen);
         if (selected && selected->maskType() != EqvMaskType_CloneBrush) {
@@ -519,13 +448,6 @@ void CqvPreviewAreaDisplay::drawMasks(QPainter& painter, const CqvSizeT<int>& si
     }
 }
 
-int CqvPreviewArea::frameNumber(size_t index) const
-{
-    if (drawOptions().getMultiImageType() == EqvMultiImageTypeNone) return int(index) + 1;
-    const QList<int> entries = CqvSingleton<CqvGlobalFrameList>::instance().entryIndicesOfSource(nullptr, false);
-    return index < size_t(entries.size()) ? entries.at(int(index)) + 1 : -1;
-}
-
 void CqvPreviewAreaDisplay::drawAllScanFrames(
     QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea, CqvOverlayDamage* damage) const
 {
@@ -539,13 +461,13 @@ void CqvPreviewAreaDisplay::drawAllScanFrames(
         const CqvScanFrame* frame = mArea.getScanFrame(int(i));
         if (frame != front) drawScanFrame(painter, size, visibleArea, frame, mArea.frameNumber(i), damage);
     }
-    if (front && mArea.mouse().isFrontFrameDrawn())
+    if (front && mArea.isFrontFrameDrawn())
         drawScanFrame(painter, size, visibleArea, front, mArea.frameNumber(mArea.getFrontFrameIndex()), damage);
 }
 
 void CqvPreviewAreaDisplay::drawCalibrationCharts(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visibleArea) const
 {
-    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
@@ -591,7 +513,7 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
 {
     // Frames outside the view cost nothing: no polygon is built for them.
     if (!frame || hasZeroExtent(visibleArea) || !frame->isAreaIntersecting(visibleArea)) return;
-    const QTransform t = mArea.mouse().getInchesToDisplayTransform(size, visibleArea);
+    const QTransform t = mArea.getInchesToDisplayTransform(size, visibleArea);
     const CqvPolygonD corners = frame->getAreaInches().cornerPoints();
     if (corners.isEmpty()) return;
     CqvPointD centre;
@@ -670,9 +592,9 @@ void CqvPreviewAreaDisplay::drawScanFrame(QPainter& painter, const CqvSizeT<int>
     QString text = QString::number(number);
     if (!mNavigatorDrawing) {
         const int quarterTurns = frame->geometry().getRotationState();
-        if (quarterTurns > 0) text += QLatin1Char(' ') + CqvPreviewArea::tr("RotCW") + QString::number(quarterTurns * 90) + QChar(0x00B0);
-        if (frame->geometry().getFlipH()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipH");
-        if (frame->geometry().getFlipV()) text += QLatin1Char(' ') + CqvPreviewArea::tr("FlipV");
+        if (quarterTurns > 0) text += QLatin1Char(' ') + QCoreApplication::translate("CqvPreviewArea", "RotCW") + QString::number(quarterTurns * 90) + QChar(0x00B0);
+        if (frame->geometry().getFlipH()) text += QLatin1Char(' ') + QCoreApplication::translate("CqvPreviewArea", "FlipH");
+        if (frame->geometry().getFlipV()) text += QLatin1Char(' ') + QCoreApplication::translate("CqvPreviewArea", "FlipV");
     }
     drawLabel(painter, anchor, text, own, damage);
     painter.restore();
@@ -725,7 +647,7 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
         const CqvRectD visible = mArea.zoom().getVisibleArea();
         std::unique_ptr<CqvBitmapBase> block(
             front->copyBitmap100Block(CqvPointD(visible.left, visible.top), mArea.getInBitmapSize()));
-        if (block) image = block->toQImage(0).transformed(mArea.mouse().getPreviewTransform());
+        if (block) image = block->toQImage(0).transformed(mArea.getPreviewTransform());
     } else if (mArea.bitmaps().hasInBitmapIR()) {
         withImage(kUnprocessedDisplay, [&](const QImage& unprocessed) { image = unprocessed; });
     }
@@ -736,18 +658,63 @@ void CqvPreviewAreaDisplay::showLightsOffImage()
     if (mArea.getPreviewWidget()) mArea.getPreviewWidget()->setPixmap(QPixmap::fromImage(shifted.isNull() ? image : shifted));
 }
 
-// The calibration wizards, the frames and the densitometers reach these by their slot names.
-void CqvPreviewArea::slotSetCalibrationPolygonInches(const CqvPolygonD& polygon)
+void CqvPreviewAreaDisplay::drawOverlays(QImage& image, CqvOverlayDamage* damage)
 {
-    mMarks->setCalibrationPolygonInches(polygon);
+    // A new front frame brings its own levels without passing the slots above.
+    mArea.marks().syncExtremeMarkLevels();
+    const CqvRectD visible = mArea.zoom().getVisibleArea();
+    if (hasZeroExtent(visible) || image.isNull()) return;
+    // Read once a redraw: the points come out of the gradation's parameters.
+    const CqvScanFrame* front = mArea.getFrontFrame();
+    const QList<CqvPointD> midPipPoints = getMidPipPoints(front);
+    {
+        QPainter painter(&image);
+        paintOverlays(painter, visible, midPipPoints, damage);
+    }
+    if (front) mArea.emitEnableMidPip(midPipPoints.size() < kMaxMidPipPoints);
 }
 
-void CqvPreviewArea::slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint)
+QList<CqvPointD> CqvPreviewAreaDisplay::getMidPipPoints(const CqvScanFrame* frame)
 {
-    mMarks->setExtremePointInformation(information, repaint);
+    QList<CqvPointD> points;
+    // A frame without the gradation (or without a control) has none; its level 3 holds them.
+    if (!frame || !frame->hasFilter(QStringLiteral("qvGradation"))) return points;
+    for (const CqvPointD& p : frame->filters().getMidPipPositions()) {
+        // (0, 0) is the gradation's unset point; a negative coordinate it resets to that.
+        if (p.x >= 0.0 && p.y >= 0.0 && !(p.x == 0.0 && p.y == 0.0)) points.append(p);
+    }
+    return points;
 }
 
-void CqvPreviewArea::slotWantExtremePointMarked(bool entry, bool want)
+void CqvPreviewAreaDisplay::drawFixedDensitometers(QPainter& painter, const CqvSizeT<int>& size, const CqvRectD& visible) const
 {
-    mMarks->setExtremePointMarked(entry, want);
+    if (mArea.densitometers().getFixedDensitometers().isEmpty()) return;
+    const QTransform toDisplay = mArea.getInchesToDisplayTransform(size, visible);
+    const double left = std::min(visible.left, visible.right);
+    const double top = std::min(visible.top, visible.bottom);
+    const bool oddTurns = (mArea.getPreviewRotation().quarterTurns & 1) != 0;
+    QRegion occupied;
+    for (const CqvDensitometer* densitometer : mArea.densitometers().getFixedDensitometers()) {
+        const CqvPointD own = densitometer->getPosition();
+        CqvPointD shown = own;
+        // A point off the scan area is drawn at the nearest place of the visible area.
+        if (!containsInclusive(mArea.zoom().getAreaInches(), own)) {
+            shown.x = std::clamp(own.x, left, std::max(visible.left, visible.right));
+            shown.y = std::clamp(own.y, top, std::max(visible.top, visible.bottom));
+        }
+        // The box goes towards the middle of the view, judged in the unturned preview.
+        bool boxLeft = own.x - left > std::fabs(visible.width()) / 2.0;
+        bool boxAbove = own.y - top > std::fabs(visible.height()) / 2.0;
+        if (oddTurns) {
+            const bool above = boxAbove;
+            boxAbove = boxLeft;
+            boxLeft = !above;
+        }
+        if (mArea.getPreviewRotation().flipH) boxLeft = !boxLeft;
+        if (mArea.getPreviewRotation().flipV) boxAbove = !boxAbove;
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        densitometer->paintMarker(painter, markerPixel(toDisplay, shown), occupied, boxLeft, boxAbove);
+        painter.restore();
+    }
 }

@@ -1,11 +1,10 @@
 // The preview area's marks: extreme points, calibration polygon and the lights-off image.
 #include "Preview/Display/qvPreviewAreaMarks.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -34,7 +33,7 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 }
 } // namespace
 
-CqvPreviewAreaMarks::CqvPreviewAreaMarks(CqvPreviewArea& area) : mArea(area)
+CqvPreviewAreaMarks::CqvPreviewAreaMarks(CqvPreviewDisplayContext& area) : mArea(area)
 {
 }
 
@@ -76,7 +75,7 @@ void CqvPreviewAreaMarks::setExtremePointMarked(bool entry, bool want)
     mark = want;
     syncExtremeMarkLevels();
     if (want) {
-        emit mArea.signalSetDensiPoint(0);
+        mArea.emitSetDensiPoint(0);
         const int i = entry ? 1 : 0;
         // The moving densitometer goes to the point only while its dock is open.
         if (i < mExtremePointInformation.size()) mArea.densitometers().moveDensitometerTo(mExtremePointInformation.at(i).second);
@@ -156,7 +155,7 @@ QImage CqvPreviewAreaMarks::getLighsOffImage() const
     }
     image = image.convertToFormat(QImage::Format_RGB32);
     if (!blackOutsidePolygon(image, polygon)) return QImage();
-    return image.transformed(mArea.mouse().getPreviewTransform(), Qt::SmoothTransformation);
+    return image.transformed(mArea.getPreviewTransform(), Qt::SmoothTransformation);
 }
 
 void CqvPreviewAreaMarks::syncExtremeMarkLevels()

@@ -11,7 +11,7 @@
 #include <atomic>
 
 class CqvBitmapBase;
-class CqvPreviewArea;
+class CqvPreviewDisplayContext;
 class CqvScanFrame;
 
 // What the preview marks on the display beyond the frames: the front frame's darkest and
@@ -21,7 +21,7 @@ class CqvScanFrame;
 class CqvPreviewAreaMarks
 {
 public:
-    explicit CqvPreviewAreaMarks(CqvPreviewArea& area);
+    explicit CqvPreviewAreaMarks(CqvPreviewDisplayContext& area);
 
     CqvPreviewAreaMarks(const CqvPreviewAreaMarks&) = delete;
     CqvPreviewAreaMarks& operator=(const CqvPreviewAreaMarks&) = delete;
@@ -75,7 +75,7 @@ private:
     // The front frame's part of the preview is rendered again, or the frames redrawn without one.
     void repaintExtremePoints();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewDisplayContext& mArea;
     QVector<QPair<double, CqvPointD>> mExtremePointInformation;
     bool mExtremePointMarks[2] = {false, false};
     // Written on the main thread only (syncExtremeMarkLevels), read by the collect thread.

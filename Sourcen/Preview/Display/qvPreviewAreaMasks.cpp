@@ -3,12 +3,10 @@
 // and rubber brushes paint into, forgetting every mask, and the path-point edits of the mask
 // under construction.
 #include "Preview/Display/qvPreviewAreaMasks.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
@@ -25,9 +23,7 @@
 #include "Masks/qvMaskPath.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Mouse/qvPreviewMouseAction.h"
-#include "Preview/Mouse/qvPreviewMouseTrackerMasks.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
@@ -114,7 +110,7 @@ bool takeInt(const CqvParameterSet& set, const char* key, int& stored)
 }
 } // namespace
 
-CqvPreviewAreaMasks::CqvPreviewAreaMasks(CqvPreviewArea& area) : mArea(area)
+CqvPreviewAreaMasks::CqvPreviewAreaMasks(CqvPreviewDisplayContext& area) : mArea(area)
 {
 }
 
@@ -303,70 +299,67 @@ CqvPointD CqvPreviewAreaMasks::getPointOffsetIntoArea(const CqvPointD& point) co
 void CqvPreviewAreaMasks::selectPathPointAt(const CqvPointD& point)
 {
     if (!mCurrentMask) return;
-    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.mouse().getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()));
+    mCurrentMask->selectAt(QPointF(point.x, point.y), mArea.getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()));
 }
 
-// ---- the mask, marker and clone trackers ----
+// ---- what the mask, marker and clone trackers draw into ----
 
-CqvPreviewMouseTracker* CqvPreviewAreaMasks::createMaskToolTracker(const CqvPreviewMouseAction* action)
+const QString& CqvPreviewAreaMasks::qlrMarkerMaskId()
 {
-    // The press may have ended the armed tool already: the action keeps who armed it.
-    const auto* maskAction = dynamic_cast<const CqvPreviewMouseAction_DrawMask*>(action);
-    if (!maskAction) return nullptr;
-    const QString name = maskAction->getControlName();
-    const int tool = maskAction->getActionNumber();
-    const CqvPointD p = action->getPosition();
-    const int type = action->getActionType();
-    switch (type) {
-    case CqvPreviewMouseAction::DrawMaskPolygon:
-        if (!mCurrentMask) {
-            mCurrentMask = new CqvMaskPolygon();
-            mMaskHighlight = true;
-        }
-        return new CqvPreviewMouseTracker_DrawMaskPolygon(&mArea, p, name, tool);
-    case CqvPreviewMouseAction::DrawPath:
-        if (!mCurrentMask) {
-            mCurrentMask = new CqvMaskPath();
-            mMaskHighlight = true;
-        }
-        return new CqvPreviewMouseTracker_DrawPath(&mArea, p, name, tool);
-    case CqvPreviewMouseAction::ClosePath: return new CqvPreviewMouseTracker_ClosePath(&mArea, p, name, tool);
-    case CqvPreviewMouseAction::ChangePathPoint: return new CqvPreviewMouseTracker_ChangePathPoint(&mArea, p, name, tool);
-    case CqvPreviewMouseAction::MoveMask: return new CqvPreviewMouseTracker_MoveMask(&mArea, p, name, tool);
-    case CqvPreviewMouseAction::MarkQLRErrors:
-    case CqvPreviewMouseAction::EraseIQLRErrors: {
-        const bool qlr = type == CqvPreviewMouseAction::MarkQLRErrors;
-        const QString& markerId = qlr ? CqvPreviewAreaFilterActions::qlrMarkerMaskId() : CqvPreviewAreaFilterActions::iqlrRubberMaskId();
-        if (!mCurrentMask)
-            if (const std::shared_ptr<CqvMaskBase> stored = CqvSingleton<CqvMaskList>::instance().getMask(markerId))
-                mCurrentMask = stored->clone();
-        const QString control = NqvControlId::makeControlId(
-            QLatin1String(qlr ? NqvControlId::qvQLR_ : NqvControlId::qvIQLRFilter1_), 1);
-        // The rubber of the QLR brushes is its own tool (39); the iQLR eraser erases unless Alt is held.
-        const bool rubber = qlr ? mMarkerMode : !mMarkErasing;
-        const int radius = qlr ? (rubber ? mRubberRadius : mMarkerRadius) : mIQLRRubberRadius;
-        if (!setupDefectMarkerMask(control, markerId, rubber, radius, qlr ? mMarkerIntensity : 10))
-            qvDebug(qlr ? "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for QLRx."
-                        : "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for iQLR.");
-        mMaskHighlight = true;
-        if (qlr) return new CqvPreviewMouseTracker_MarkQLRErrors(&mArea, p, name, tool);
-        return new CqvPreviewMouseTracker_EraseIQLRErrors(&mArea, p, name, tool);
+    static const QString id = QStringLiteral("_qvQLR_ErrorMarker_9513574682");
+    return id;
+}
+
+const QString& CqvPreviewAreaMasks::iqlrRubberMaskId()
+{
+    static const QString id = QStringLiteral("_qvIQLR_ErrorRubber_9513574682");
+    return id;
+}
+
+void CqvPreviewAreaMasks::prepareMaskPolygon()
+{
+    if (mCurrentMask) return;
+    mCurrentMask = new CqvMaskPolygon();
+    mMaskHighlight = true;
+}
+
+void CqvPreviewAreaMasks::preparePath()
+{
+    if (mCurrentMask) return;
+    mCurrentMask = new CqvMaskPath();
+    mMaskHighlight = true;
+}
+
+void CqvPreviewAreaMasks::prepareDefectMarker(bool qlr)
+{
+    const QString& markerId = qlr ? qlrMarkerMaskId() : iqlrRubberMaskId();
+    if (!mCurrentMask)
+        if (const std::shared_ptr<CqvMaskBase> stored = CqvSingleton<CqvMaskList>::instance().getMask(markerId))
+            mCurrentMask = stored->clone();
+    const QString control = NqvControlId::makeControlId(
+        QLatin1String(qlr ? NqvControlId::qvQLR_ : NqvControlId::qvIQLRFilter1_), 1);
+    // The rubber of the QLR brushes is its own tool (39); the iQLR eraser erases unless Alt is held.
+    const bool rubber = qlr ? mMarkerMode : !mMarkErasing;
+    const int radius = qlr ? (rubber ? mRubberRadius : mMarkerRadius) : mIQLRRubberRadius;
+    if (!setupDefectMarkerMask(control, markerId, rubber, radius, qlr ? mMarkerIntensity : 10))
+        qvDebug(qlr ? "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for QLRx."
+                    : "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for iQLR.");
+    mMaskHighlight = true;
+}
+
+void CqvPreviewAreaMasks::prepareCloneStamp(const CqvPointD& pressed)
+{
+    if (!mCurrentMask) {
+        setUpCloneStroke(pressed);
+    } else if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
+        // Every press begins a stroke, which its release finishes once, with the brush and
+        // source of this press: a finished stroke leaves the next one no source point.
+        clone->resetStrokeFinished();
+        setCloneBrush(clone, pressed);
     }
-    case CqvPreviewMouseAction::CloneToolStamp:
-        if (!mCurrentMask) {
-            setUpCloneStroke(p);
-        } else if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
-            // Every press begins a stroke, which its release finishes once, with the brush and
-            // source of this press: a finished stroke leaves the next one no source point.
-            clone->resetStrokeFinished();
-            setCloneBrush(clone, p);
-        }
-        // The first stamp after a new source starts at the source itself; from then on the
-        // source keeps that stamp's offset from the pointer.
-        mCloneFirstStampPending = false;
-        return new CqvPreviewMouseTracker_CloneToolStamp(&mArea, p, name, tool);
-    default: return nullptr;
-    }
+    // The first stamp after a new source starts at the source itself; from then on the
+    // source keeps that stamp's offset from the pointer.
+    mCloneFirstStampPending = false;
 }
 
 void CqvPreviewAreaMasks::setUpCloneStroke(const CqvPointD& pressed)

@@ -16,9 +16,7 @@
 class CqvBitmapBase;
 class CqvMaskBase;
 class CqvMaskCloneTool;
-class CqvPreviewArea;
-class CqvPreviewMouseAction;
-class CqvPreviewMouseTracker;
+class CqvPreviewDisplayContext;
 class CqvScanFrame;
 class QCursor;
 class QImage;
@@ -32,7 +30,7 @@ class CqvPreviewAreaMasks : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAreaMasks(CqvPreviewArea& area);
+    explicit CqvPreviewAreaMasks(CqvPreviewDisplayContext& area);
     ~CqvPreviewAreaMasks() override;
 
     // The mask under construction, taken over (null deletes the current one).
@@ -74,9 +72,16 @@ public:
     CqvPointD getMaskOffsetIntoArea() const;
     // The same step for a single point.
     CqvPointD getPointOffsetIntoArea(const CqvPointD& point) const;
-    // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
-    // its mask needs; null for other types.
-    CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
+    // What a mask, marker or clone tracker draws into, set up before the input part makes it:
+    // a new polygon or path (highlighted) unless a mask is being drawn, the stored defect
+    // marker's mask with its brush, the clone stroke from the press.
+    // The names under which the mask list keeps the dust marker's and the infrared rubber's masks.
+    static const QString& qlrMarkerMaskId();
+    static const QString& iqlrRubberMaskId();
+    void prepareMaskPolygon();
+    void preparePath();
+    void prepareDefectMarker(bool qlr);
+    void prepareCloneStamp(const CqvPointD& pressed);
 
     // The sizes of the front frame's marker, rubber and clone brushes and the clone source its
     // filter brings, taken from the filter's parameters; whether the tool cursors must follow.
@@ -135,7 +140,7 @@ private:
     // The brush of the panel and the source of this press into the clone mask.
     void setCloneBrush(CqvMaskCloneTool* mask, const CqvPointD& pressed);
 
-    CqvPreviewArea& mArea;
+    CqvPreviewDisplayContext& mArea;
     CqvMaskBase* mCurrentMask = nullptr;
     bool mMaskHighlight = false;
     int mMarkerRadius = 1;

@@ -4,7 +4,7 @@
 #include "Preview/Display/qvPreviewAreaNavigator.h"
 
 #include "Preview/Display/qvNavigator.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Display/qvPreviewDisplayContext.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <memory>
 
-CqvPreviewAreaNavigator::CqvPreviewAreaNavigator(CqvPreviewArea& area) : mArea(area) { }
+CqvPreviewAreaNavigator::CqvPreviewAreaNavigator(CqvPreviewDisplayContext& area) : mArea(area) { }
 
 void CqvPreviewAreaNavigator::resetNavigator()
 {
@@ -168,11 +168,6 @@ void CqvPreviewAreaNavigator::updateNavigatorHighResolution()
     const std::unique_ptr<CqvBitmapBase> thumbnail(
         front->bitmaps().renderHighResolutionThumbnail(mNavigator->zoomImageSize(), rows));
     if (thumbnail) mNavigator->insertHighResolutionBitmap(thumbnail.get(), rows);
-}
-
-CqvNavigator* CqvPreviewArea::getNavigator() const
-{
-    return mNavigatorLink->getNavigator();
 }
 
 void CqvPreviewAreaNavigator::buildNavigatorOverview(int mode)

@@ -8,7 +8,7 @@
 
 class CqvBitmapBase;
 class CqvNavigator;
-class CqvPreviewArea;
+class CqvPreviewDisplayContext;
 class CqvScanFrame;
 
 // The preview area's link to the navigator: the navigator that registered itself, its mode,
@@ -17,7 +17,7 @@ class CqvScanFrame;
 class CqvPreviewAreaNavigator
 {
 public:
-    explicit CqvPreviewAreaNavigator(CqvPreviewArea& area);
+    explicit CqvPreviewAreaNavigator(CqvPreviewDisplayContext& area);
 
     CqvPreviewAreaNavigator(const CqvPreviewAreaNavigator&) = delete;
     CqvPreviewAreaNavigator& operator=(const CqvPreviewAreaNavigator&) = delete;
@@ -56,7 +56,7 @@ private:
     QImage finishedNavigatorImage(
         const CqvBitmapBase* composed, const QPixmap& pixmap, QSize& size, CqvRectD& rect) const;
 
-    CqvPreviewArea& mArea;
+    CqvPreviewDisplayContext& mArea;
     // Not owned; the navigator unregisters itself when it goes.
     CqvNavigator* mNavigator = nullptr;
 };

@@ -1,16 +1,12 @@
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Display/qvPreviewAreaMarks.h"
-#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Geometry/qvPreviewGeometryContext.h"
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
 #include "Image/qvPixelT.h"
 
-#include "Preview/Display/qvNavigator.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QTimer>
@@ -39,10 +35,10 @@ bool rectInside(const CqvRectD& inner, const CqvRectD& outer)
 }
 } // namespace
 
-CqvPreviewAreaZoom::CqvPreviewAreaZoom(CqvPreviewArea& area) : QObject(nullptr), mArea(area)
+CqvPreviewAreaZoom::CqvPreviewAreaZoom(CqvPreviewGeometryContext& area, QObject& owner) : QObject(nullptr), mArea(area)
 {
     // A child of the area, like the area's other timers; the part goes before it.
-    mPreview100DraggingTimer = new QTimer(&mArea);
+    mPreview100DraggingTimer = new QTimer(&owner);
     mPreview100DraggingTimer->setSingleShot(true);
     mPreview100DraggingTimer->setInterval(500);
     // Space starts a drag of the 100 % preview; the drag ends once the timer runs out
@@ -185,8 +181,8 @@ QVector<CqvPointD> CqvPreviewAreaZoom::getCalibrationPolygonPixels(const CqvPoin
     QVector<CqvPointD> points;
     if (scale.x == 0.0 || scale.y == 0.0) return points;
     const CqvPointD origin(mVisibleAreaInches.left, mVisibleAreaInches.top);
-    for (int i = 0; i < mArea.marks().getCalibrationPolygonInches().size(); ++i)
-        points.append(inchesToPixel(mArea.marks().getCalibrationPolygonInches().at(i), scale, origin));
+    for (int i = 0; i < mArea.getCalibrationPolygonInches().size(); ++i)
+        points.append(inchesToPixel(mArea.getCalibrationPolygonInches().at(i), scale, origin));
     return points;
 }
 
@@ -283,11 +279,11 @@ bool CqvPreviewAreaZoom::isInsideVisibleArea(const CqvPointD& point) const
 
 bool CqvPreviewAreaZoom::isInsideCalibrationPolygonBounds(const CqvPointD& point) const
 {
-    if (mArea.marks().getCalibrationPolygonInches().size() == 0) return false;
-    double left = mArea.marks().getCalibrationPolygonInches().at(0).x, right = left;
-    double top = mArea.marks().getCalibrationPolygonInches().at(0).y, bottom = top;
-    for (int i = 1; i < mArea.marks().getCalibrationPolygonInches().size(); ++i) {
-        const CqvPointD& p = mArea.marks().getCalibrationPolygonInches().at(i);
+    if (mArea.getCalibrationPolygonInches().size() == 0) return false;
+    double left = mArea.getCalibrationPolygonInches().at(0).x, right = left;
+    double top = mArea.getCalibrationPolygonInches().at(0).y, bottom = top;
+    for (int i = 1; i < mArea.getCalibrationPolygonInches().size(); ++i) {
+        const CqvPointD& p = mArea.getCalibrationPolygonInches().at(i);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
@@ -335,7 +331,7 @@ CqvRectD CqvPreviewAreaZoom::getZoomedArea(double zoom, const CqvPointD& centre,
     const double rx = res.width * zoom, ry = res.height * zoom;
     if (!(rx > 0.0) && !(ry > 0.0)) return CqvRectD();
     // The zoomed view fills the widget; without one, the preview bitmap stands in for it.
-    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.mouse().getWidgetSize() : mArea.getInBitmapSize();
+    const CqvSizeT<int> shown = mArea.getPreviewWidget() ? mArea.getWidgetSize() : mArea.getInBitmapSize();
     double w = shown.width / rx, h = shown.height / ry;
     w = std::min(w, bounds.width() - 1e-10);
     h = std::min(h, bounds.height() - 1e-10);
@@ -363,9 +359,7 @@ QPoint CqvPreviewAreaZoom::getCenteredImagePosition() const
 void CqvPreviewAreaZoom::setAreaInches(const CqvRectD& rect)
 {
     // The navigator mirrors and turns over the extent of the whole area: it takes a new one.
-    if (mArea.getNavigator())
-        mArea.getNavigator()->setOrientation(
-            mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
+    mArea.setNavigatorOrientation(mRotateToWidget, mFlipHToWidget, mFlipVToWidget, rect.width(), rect.height());
     if (rect == mAreaInches) return;
     mAreaInches = rect;
     // A frame's whole-frame exact preview and its job entry were measured against the old area.
@@ -373,7 +367,7 @@ void CqvPreviewAreaZoom::setAreaInches(const CqvRectD& rect)
         if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) frame->slotDimensionsChanged();
     // The editor keeps the frames inside the scan area.
     if (mArea.getFrameEditor()) mArea.getFrameEditor()->setMaximumArea(rect);
-    emit mArea.signalDimensionsChanged();
+    emit signalDimensionsChanged();
     // The smallest zoom is the one that shows the whole area; without a front frame there is
     // no resolution to give a scale, and its arrival renews the range.
     if (mArea.getFrontFrame()) slotUpdateZoomRangeAndScale();
@@ -383,15 +377,15 @@ void CqvPreviewAreaZoom::changeVisibleAreaInches(const CqvRectD& rect)
 {
     if (rect == mVisibleAreaInches) return;
     mVisibleAreaInches = rect;
-    emit mArea.signalDimensionsChanged();
-    emit mArea.signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+    emit signalDimensionsChanged();
+    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
 void CqvPreviewAreaZoom::setTemporaryVisibleAreaInches(const CqvRectD& rect)
 {
     if (rect == mTemporaryVisibleAreaInches) return;
     mTemporaryVisibleAreaInches = rect;
-    emit mArea.signalUpdateTemporaryVisibleAreaInches();
+    emit signalUpdateTemporaryVisibleAreaInches();
 }
 
 bool CqvPreviewAreaZoom::setPreview100AreaInches(const CqvRectD& rect)
@@ -414,7 +408,7 @@ CqvRect CqvPreviewAreaZoom::inchesRectToPreviewPixels(const CqvRectD& rect) cons
 {
     // A feeder page is scanned whole, at its own resolution, into its own bitmap.
     if (mArea.isADFMode()) {
-        const QPair<double, double> resolution = mArea.bitmaps().getADFResolution();
+        const QPair<double, double> resolution = mArea.getADFResolution();
         return inchesRectToPixels(
             rect, CqvPointD(resolution.first, resolution.second), CqvPointD(mAreaInches.left, mAreaInches.top));
     }
@@ -458,17 +452,9 @@ std::array<float, 4> CqvPreviewAreaZoom::pixelToUnitColour(quint16 c0, quint16 c
     return {float(c0 / 65535.0), float(c1 / 65535.0), float(c2 / 65535.0), float(c3 / 65535.0)};
 }
 
-CqvBitmapBase* CqvPreviewArea::createFrameOutBitmap() const
-{
-    if (mInBitmapSize.width < 1 || mInBitmapSize.height < 1) return nullptr;
-    CqvBitmapBase* bitmap = createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), mInBitmapSize, 0);
-    if (bitmap && !NqvSystem::isImageFileMode()) bitmap->fill(1.0f);
-    return bitmap;
-}
-
 bool CqvPreviewAreaZoom::isNavigatorOverviewMode() const
 {
-    return mArea.getNavigator() && mArea.getNavigator()->isOverviewMode();
+    return mArea.isNavigatorInOverviewMode();
 }
 
 CqvRectD CqvPreviewAreaZoom::getFrameToolArea() const

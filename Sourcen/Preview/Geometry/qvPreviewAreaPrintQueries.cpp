@@ -1,7 +1,6 @@
 // What the print layout asks of the preview area.
-#include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
+#include "Preview/Geometry/qvPreviewGeometryContext.h"
 
 bool CqvPreviewAreaZoom::isZoomedToFrontFrame(double factor) const
 {
@@ -14,7 +13,7 @@ bool CqvPreviewAreaZoom::isZoomedToFrontFrame(double factor) const
 QTransform CqvPreviewAreaZoom::getImageTransform() const
 {
     // The scale to the image the preview widget shows, then the orientation, kept at the origin.
-    return mArea.mouse().getPreviewTransform();
+    return mArea.getPreviewTransform();
 }
 
 int CqvPreviewAreaZoom::getResolutionList() const

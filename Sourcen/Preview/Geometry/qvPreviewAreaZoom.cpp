@@ -9,21 +9,10 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
-#include "Preview/Display/qvNavigator.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
-#include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
-#include "Preview/Display/qvPreviewAreaMasks.h"
-#include "Preview/Area/qvPreviewAreaPrescan.h"
-#include "Preview/Bitmaps/qvPreviewAreaCollect.h"
-#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
-#include "Preview/Display/qvPreviewAreaDisplay.h"
-#include "Preview/Display/qvPreviewAreaNavigator.h"
-#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
+#include "Preview/Geometry/qvPreviewGeometryContext.h"
 #include "Preview/Host/qvPreviewAreaHost.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvRenderScaleThread.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
@@ -39,15 +28,15 @@
 namespace {
 // A zoom that left no 100 % preview: the navigator shows the frames over the whole preview
 // when the view shows it all, else the zoomed frame overview.
-void followZoomInNavigator(CqvPreviewArea& area)
+void followZoomInNavigator(CqvPreviewGeometryContext& area, const CqvPreviewAreaZoom& zoom)
 {
-    if (!area.getNavigator()) return;
-    if (area.zoom().getVisibleAreaInches() != area.zoom().getAreaInches())
-        area.navigator().setNavigatorMode(2);
-    else if (area.zoom().canZoomInFurther(1.01))
-        area.navigator().setNavigatorMode(1);
+    if (!area.hasNavigator()) return;
+    if (zoom.getVisibleAreaInches() != zoom.getAreaInches())
+        area.setNavigatorMode(2);
+    else if (zoom.canZoomInFurther(1.01))
+        area.setNavigatorMode(1);
     else
-        area.navigator().resetNavigator();
+        area.resetNavigator();
 }
 
 CqvGlobalFrameList& globalFrameList()
@@ -90,11 +79,6 @@ CqvPreviewWidget* CqvPreviewAreaZoom::previewWidget() const
     return mArea.getPreviewWidget();
 }
 
-CqvNavigator* CqvPreviewAreaZoom::navigator() const
-{
-    return mArea.getNavigator();
-}
-
 bool CqvPreviewAreaZoom::zoomToArea(
     const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
 {
@@ -116,40 +100,40 @@ bool CqvPreviewAreaZoom::zoomToArea(
     const bool inside = isPreview100AreaInsideArea();
     const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
     if (leave) {
-        if (preview100 && isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType()))
-            mArea.filterActions().clearFilterAction();
+        if (preview100 && isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType()))
+            mArea.clearFilterAction();
         setPreview100AreaInches(CqvRectD());
         mPreview100Shown = false;
     }
     adoptVisibleArea(area);
     updateInBitmapConnections();
     if (isNullPoint(mRememberedViewCentre))
-        return mArea.storedPreviews().loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
+        return mArea.loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
     return true;
 }
 
 bool CqvPreviewAreaZoom::slotZoomToFrontFrame()
 {
-    emit mArea.signalCancelPrescan();
-    mArea.storedPreviews().keepUnzoomedBitmaps();
+    emit signalCancelPrescan();
+    mArea.keepUnzoomedBitmaps();
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
     // The negative and gradation previews of the new view.
-    mArea.previewRequests().updateTonaquistAction();
-    mArea.previewRequests().requestGradationAction(21);
+    mArea.updateTonaquistAction();
+    mArea.requestGradationAction(21);
     return zoomed;
 }
 
 void CqvPreviewAreaZoom::slotUpdateZoomRangeAndScale()
 {
     emitZoomRangeAndScale();
-    mArea.masks().slotDynamicCursorConditionsChanged();
+    mArea.slotDynamicCursorConditionsChanged();
 }
 
 void CqvPreviewAreaZoom::emitZoomRangeAndScale()
 {
-    emit mArea.signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
-    emit mArea.signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+    emit signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
+    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
 }
 
 double CqvPreviewAreaZoom::getMaxZoomScale() const
@@ -166,7 +150,7 @@ void CqvPreviewAreaZoom::setVisibleAreaInches(const CqvRectD& rect)
 {
     if (rect == mVisibleAreaInches) return;
     mVisibleAreaInches = rect;
-    mArea.storedPreviews().repaintWholePreview();
+    mArea.repaintWholePreview();
 }
 
 void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
@@ -181,8 +165,7 @@ void CqvPreviewAreaZoom::applyTemporaryVisibleArea()
         setVisibleAreaInches(rect);
     else
         zoomToArea(rect, true, false, 0.0, false);
-    if (navigator())
-        navigator()->setVisibleAreaCentre(
+    mArea.setNavigatorVisibleAreaCentre(
             CqvPointD((rect.left + rect.right) / 2.0, (rect.top + rect.bottom) / 2.0));
 }
 
@@ -190,31 +173,23 @@ void CqvPreviewAreaZoom::slotUpdateTemporaryVisibleAreaInches()
 {
     if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
     mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
-    mArea.storedPreviews().repaintWholePreview();
-    if (navigator())
-        navigator()->setVisibleAreaCentre(
+    mArea.repaintWholePreview();
+    mArea.setNavigatorVisibleAreaCentre(
             CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
                 (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
 }
 
 void CqvPreviewAreaZoom::updateInBitmapConnections()
 {
-    const auto link = [this](CqvScanFrame* frame, bool connected) {
-        if (connected)
-            connect(&mArea, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
-                qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
-        else
-            disconnect(&mArea, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
-                qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap));
-    };
     for (size_t i = 0; i < mArea.getScanFrameCount(); ++i)
-        if (CqvScanFrame* frame = mArea.getScanFrame(int(i))) link(frame, mArea.bitmaps().takesPartInPreview(frame));
-    if (mArea.getBackFrame()) link(mArea.getBackFrame(), !isPreview100Shown());
+        if (CqvScanFrame* frame = mArea.getScanFrame(int(i)))
+            mArea.linkFrameToInBitmapBlocks(frame, mArea.takesPartInPreview(frame));
+    if (mArea.getBackFrame()) mArea.linkFrameToInBitmapBlocks(mArea.getBackFrame(), !isPreview100Shown());
 }
 
 CqvRectD CqvPreviewAreaZoom::fitAreaToWidget(const CqvRectD& area, double& scale) const
 {
-    const double r = mArea.bitmaps().getMaxScannerResolution() * 2.0;
+    const double r = mArea.getMaxScannerResolution() * 2.0;
     if (!previewWidget() || !(r > 0.0)) return area;
     double W = previewWidget()->frameRect().width(), H = previewWidget()->frameRect().height();
     // A turned preview shows the area's width along the widget's height.
@@ -251,8 +226,8 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
             startRenderScale(front, true);
             substitutes = true;
         }
-        mArea.navigator().showNavigatorFrontFrameOverview();
-        mArea.storedPreviews().keepUnzoomedBitmaps();
+        mArea.showNavigatorFrontFrameOverview();
+        mArea.keepUnzoomedBitmaps();
         if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
         const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
         const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
@@ -263,14 +238,14 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
         if (!zoomed) {
             mPreview100Shown = false;
-            mArea.navigator().resetNavigator();
+            mArea.resetNavigator();
         } else if (!mPreview100AreaInches.hasArea()) {
             mPreview100Shown = false;
-            followZoomInNavigator(mArea);
+            followZoomInNavigator(mArea, *this);
         } else {
-            emit mArea.signalSetNavigatorExpanded(true);
-            if (!substitutes) mArea.storedPreviews().processPreview100ForBackFrame();
-            if (navigator()) navigator()->setVisibleAreaCentre(CqvPointD());
+            emit signalSetNavigatorExpanded(true);
+            if (!substitutes) mArea.processPreview100ForBackFrame();
+            mArea.setNavigatorVisibleAreaCentre(CqvPointD());
         }
     } else {
         if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
@@ -285,7 +260,7 @@ bool CqvPreviewAreaZoom::openPreview100(bool allowPrescan, bool show)
         }
     }
     // Opened or moved, the view scans its infrared too when the frame has none at this size.
-    if (allowPrescan && !front->bitmaps().hasBitmapIR()) emit mArea.signalPreview100IsMissingIR(false);
+    if (allowPrescan && !front->bitmaps().hasBitmapIR()) emit signalPreview100IsMissingIR(false);
     return zoomed;
 }
 
@@ -323,7 +298,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
     // The mark comes first: the cancel may end the prescan before the signal returns.
     if (mArea.getHost() && mArea.getHost()->isPrescanRunning()) {
         mSwitchOffPreview100AfterPrescan = true;
-        emit mArea.signalCancelPrescan();
+        emit signalCancelPrescan();
         return;
     }
     leavePreview100(false);
@@ -331,7 +306,7 @@ void CqvPreviewAreaZoom::cancelPreview100OrPrescan()
 
 void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
 {
-    if (isPreview100Tool(mArea.filterActions().getFilterActionName(), mArea.filterActions().getFilterActionType())) mArea.filterActions().clearFilterAction();
+    if (isPreview100Tool(mArea.getFilterActionName(), mArea.getFilterActionType())) mArea.clearFilterAction();
     closePreview100();
     if (mSavedOutputResolution != 0)
         if (CqvScanFrame* front = mArea.getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
@@ -339,15 +314,15 @@ void CqvPreviewAreaZoom::leavePreview100(bool zoomOut)
     setPreview100AreaInches(CqvRectD());
     if (zoomOut) {
         resetZoom(0.0);
-        mArea.navigator().resetNavigator();
+        mArea.resetNavigator();
         return;
     }
     zoomToFrontFrameAtItsScale();
-    if (!navigator()) return;
+    if (!mArea.hasNavigator()) return;
     if (mVisibleAreaInches != mAreaInches)
-        mArea.navigator().setNavigatorMode(1);
+        mArea.setNavigatorMode(1);
     else
-        mArea.navigator().resetNavigator();
+        mArea.resetNavigator();
 }
 
 void CqvPreviewAreaZoom::slotFrontFrameFreeBitmaps100()
@@ -368,7 +343,7 @@ void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
     mPreview100Dragging = false;
     if (!previewWidget()) return;
     const QPoint p = previewWidget()->mapFromGlobal(QCursor::pos());
-    mArea.mouse().mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
+    mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
 void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
@@ -379,9 +354,9 @@ void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
     // A result that comes after the 100 % preview closed has no place any more.
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mArea.bitmaps().getBitmapCache().clearBackFrameBitmap();
+        mArea.clearCachedFrameBitmap(true);
     } else {
-        mArea.bitmaps().getBitmapCache().setBackFrameBitmap(result);
+        mArea.setCachedFrameBitmap(true, result);
     }
     thread->deleteLater();
 }
@@ -393,9 +368,9 @@ void CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished()
     CqvBitmapBase* result = thread->takeResult();
     if (!mPreview100AreaInches.hasArea()) {
         delete result;
-        mArea.bitmaps().getBitmapCache().clearFrontFrameBitmap();
+        mArea.clearCachedFrameBitmap(false);
     } else {
-        mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(result, false);
+        mArea.setCachedFrameBitmap(false, result);
     }
     thread->deleteLater();
 }
@@ -459,7 +434,7 @@ bool CqvPreviewAreaZoom::zoomToScale(double scale)
 
 bool CqvPreviewAreaZoom::resetZoom(double scale)
 {
-    mArea.bitmaps().dropOverviewBitmaps();
+    mArea.dropOverviewBitmaps();
     return zoomToArea(mAreaInches, true, false, scale, true);
 }
 
@@ -467,7 +442,7 @@ bool CqvPreviewAreaZoom::zoomToFrontFrameAtItsScale()
 {
     const CqvRectD rect = getFrontFrameZoomRect();
     const bool zoomed = zoomToArea(rect, false, false, getZoomScale(rect, true), true);
-    if (!zoomed || mArea.bitmaps().getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
+    if (!zoomed || mArea.getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
     return zoomed;
 }
 
@@ -547,11 +522,10 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     if (!!mPreview100AreaInches.hasArea()) {
         mArea.clearImages();
         // The workflow wizard shows its frame step centred on the frame, not where the view was.
-        if (navigator() && !CqvSingleton<CqvRWSOptions>::instance().isActive())
-            navigator()->setVisibleAreaCentre(centre);
-        mArea.display().updateOutBitmapDisplayAll();
+        if (!CqvSingleton<CqvRWSOptions>::instance().isActive()) mArea.setNavigatorVisibleAreaCentre(centre);
+        mArea.updateOutBitmapDisplayAll();
         previewWidget()->skipNextResizeUpdate();
-        if (navigator()) navigator()->applyVisibleArea(false);
+        mArea.applyNavigatorVisibleArea(false);
         front->slotRequestUpdateOutBitmap();
     } else {
         slotSwitchOffPreview100();
@@ -599,7 +573,7 @@ void CqvPreviewAreaZoom::endResize()
     const CqvRectD view = isZoomed(0.0) ? viewAtZoomScale(mResizeZoomScale, mResizeViewCentre) : CqvRectD();
     // The whole preview, or a view that cannot be had at its scale: the widget's own update
     // for its new size, held back until now.
-    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.mouse().previewWidgetResized();
+    if (!view.hasArea() || !zoomToArea(view, false, false, 0.0, true)) mArea.previewWidgetResized();
 }
 
 CqvRectD CqvPreviewAreaZoom::viewAtZoomScale(double scale, const CqvPointD& centre) const

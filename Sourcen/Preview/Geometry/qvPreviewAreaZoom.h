@@ -13,8 +13,7 @@
 #include <atomic>
 
 class CqvBitmapBase;
-class CqvNavigator;
-class CqvPreviewArea;
+class CqvPreviewGeometryContext;
 class CqvPreviewWidget;
 class CqvScanFrame;
 class QTimer;
@@ -31,7 +30,8 @@ class CqvPreviewAreaZoom : public QObject
     Q_OBJECT
 
 public:
-    explicit CqvPreviewAreaZoom(CqvPreviewArea& area);
+    // The timers the zoom makes are children of `owner` (the area), like the area's others.
+    CqvPreviewAreaZoom(CqvPreviewGeometryContext& area, QObject& owner);
     ~CqvPreviewAreaZoom() override;
 
     // The reset of the area: no geometry, no orientation; then the zoom tool's state.
@@ -230,6 +230,18 @@ public slots:
     void slotBackFrameRenderScaleHasFinished();
     void slotFrontFrameRenderScaleHasFinished();
 
+signals:
+    // What the area passes on to the window as its own signals of these names.
+    void signalCancelPrescan();
+    void signalDimensionsChanged();
+    void signalPreview100IsMissingIR(bool missing);
+    // The 100 % view was left: what was read for it at full size is of no further use.
+    void signalPreview100Closed();
+    void signalSetNavigatorExpanded(bool expanded);
+    void signalUpdateTemporaryVisibleAreaInches();
+    void signalZoomRangeChanged(double minimum, double maximum);
+    void signalZoomScaleChanged(double scale);
+
 public:
     // ---- front-frame geometry, clamps, the render-scale step and the zoom rectangle ----
     // The front frame's bounding rectangle, widened by 3 % on each side unless exact, inside
@@ -257,9 +269,8 @@ public:
 
 private:
     CqvPreviewWidget* previewWidget() const;
-    CqvNavigator* navigator() const;
 
-    CqvPreviewArea& mArea;
+    CqvPreviewGeometryContext& mArea;
     CqvRectD mAreaInches;
     CqvRectD mPreview100AreaInches;
     CqvRectD mVisibleAreaInches;

@@ -1,9 +1,8 @@
 // The hit test that turns a pointer position into a mouse action, the frame, fixed-point and
 // corner searches it uses, and the creation of the tracker that follows a press.
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Display/qvPreviewAreaMarks.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -18,8 +17,9 @@
 #include "Preview/Host/qvPreviewAreaHost.h"
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "Preview/Mouse/qvPreviewMouseTracker.h"
+#include "Preview/Mouse/qvPreviewMouseTrackerMasks.h"
 #include "Preview/Mouse/qvPreviewMouseTrackerView.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Preview/Host/qvPanelDock.h"
 
@@ -79,12 +79,12 @@ size_t CqvPreviewAreaMouse::findScanFrameNear(const CqvPointD& point, double tol
     return mArea.getScanFrameCount();
 }
 
-CqvDensitometer* CqvPreviewArea::findFixedDensitometerNear(
+CqvDensitometer* CqvPreviewAreaMouse::findFixedDensitometerNear(
     const CqvPointD& point, double tolerance, const CqvDensitometer* excluded) const
 {
     CqvDensitometer* found = nullptr;
     // Later points lie on top: the last one within reach wins.
-    for (CqvDensitometer* densitometer : mDensitometers->getFixedDensitometers())
+    for (CqvDensitometer* densitometer : mArea.densitometers().getFixedDensitometers())
         if (densitometer && densitometer != excluded && within(densitometer->getPosition(), point, tolerance))
             found = densitometer;
     return found;
@@ -116,7 +116,7 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTest(
     CqvPreviewMouseAction* zoom = nullptr;
     if (mArea.zoom().getZoomToolScale() > 0.0)
         zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(&mArea, p);
-    else if (modifiers.testFlag(Qt::ControlModifier) && mArea.filterActions().getFilterActionType() != 41)
+    else if (modifiers.testFlag(Qt::ControlModifier) && mArea.getFilterActionType() != 41)
         zoom = new CqvPreviewMouseAction_DrawRectForZoom(&mArea, p);
 
     const CqvPreviewAreaMarks& marks = mArea.marks();
@@ -139,12 +139,12 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTest(
 CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestTool(
     const CqvPointD& p, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule)
 {
-    const int tool = mArea.filterActions().getFilterActionType();
-    const QString& name = mArea.filterActions().getFilterActionName();
+    const int tool = mArea.getFilterActionType();
+    const QString& name = mArea.getFilterActionName();
     CqvMaskBase* mask = mArea.masks().getCurrentMask();
     const QPointF q(p.x, p.y);
     const auto toView = [&] { return getInchesToDisplayTransform(mArea.getInBitmapSize(), mArea.zoom().getVisibleAreaInches()); };
-    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mArea.filterActions().getCurrentMaskName()); };
+    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mArea.getCurrentMaskName()); };
     switch (tool) {
     case 25:
     case 26:
@@ -182,7 +182,7 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestTool(
                 // panel is switched on, so that the next press edits again.
                 const bool keepTool = mArea.zoom().getPreview100Area().hasArea() && name.startsWith(QLatin1String("qvQLR_"))
                     && isFirstQLRDockActive(mArea.getFrontFrame());
-                mArea.filterActions().finishMask(QString(name), 28, 0, false);
+                mArea.finishMask(QString(name), 28, 0, false);
                 if (keepTool) *resetFilterAction = false;
             }
             withDensitometerRule = false;
@@ -210,14 +210,14 @@ void CqvPreviewAreaMouse::sendMaskOperation(const QString& controlName, int oper
     CqvParameterSet set;
     if (controlName.startsWith(QLatin1String("qvQLR_"))) {
         set.setValue("Descratch_MaskOp", number);
-        if (toMaskWidget) emit mArea.signalParamsToMaskAndLayerWidget(controlName, set);
+        if (toMaskWidget) mArea.emitParamsToMaskAndLayerWidget(controlName, set);
     } else if (controlName.startsWith(QLatin1String("qvIQLRFilter1_"))) {
         set.setValue("iQLR_MaskOp", number);
-        if (toMaskWidget) emit mArea.signalParamsToMaskAndLayerWidget(controlName, set);
+        if (toMaskWidget) mArea.emitParamsToMaskAndLayerWidget(controlName, set);
     } else if (controlName.startsWith(QLatin1String("qvScc_"))) {
         set.setValue("SCC_MaskOp", text);
     }
-    emit mArea.signalParamsToFilter(controlName, set);
+    mArea.emitParamsToFilter(controlName, set);
 }
 
 CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestFrames(
@@ -231,7 +231,7 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestFrames(
     }
     const bool preview100 = mArea.zoom().getPreview100Area().hasArea();
     const auto openNew = [&]() -> CqvPreviewMouseAction* {
-        if (preview100 || mArea.filterActions().isCurveEdit()) return nullptr;
+        if (preview100 || mArea.isCurveEdit()) return nullptr;
         return new CqvPreviewMouseAction_OpenNewFrame(&mArea, p);
     };
     CqvScanFrame* front = mArea.getFrontFrame();
@@ -243,7 +243,7 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestFrames(
     CqvScanFrame* nearFrame = near < end ? mArea.getScanFrame(int(near)) : nullptr;
     if (!nearFrame) {
         if (contains == front) return preview100 ? openNew() : new CqvPreviewMouseAction_MoveFrame(&mArea, p, front->getAreaInches());
-        if (contains) return preview100 || mArea.filterActions().isCurveEdit() ? openNew() : new CqvPreviewMouseAction_ActivateFrame(&mArea, p, contains);
+        if (contains) return preview100 || mArea.isCurveEdit() ? openNew() : new CqvPreviewMouseAction_ActivateFrame(&mArea, p, contains);
         return openNew();
     }
     if (nearFrame == front) {
@@ -258,17 +258,8 @@ CqvPreviewMouseAction* CqvPreviewAreaMouse::hitTestFrames(
         if (const int edge = front->geometry().hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(&mArea, p, area, edge);
         return openNew();
     }
-    if (contains && !preview100 && !mArea.filterActions().isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(&mArea, p, nearFrame);
+    if (contains && !preview100 && !mArea.isCurveEdit()) return new CqvPreviewMouseAction_ActivateFrame(&mArea, p, nearFrame);
     return openNew();
-}
-
-bool CqvPreviewArea::isFixedFrameSizeLocked() const
-{
-    // The editor mirrors the front frame's locks both ways: both output sizes locked is a
-    // fixed frame size. It holds only while the wizard's task asks for one.
-    const CqvScanFrame* front = getFrontFrame();
-    return front && front->geometry().getLockOutSizeX() && front->geometry().getLockOutSizeY()
-        && mHost && mHost->isAtRoutewiseFrameStep();
 }
 
 // ---- trackers from actions ----
@@ -350,7 +341,7 @@ void CqvPreviewAreaMouse::createMouseTrackerOnMouseAction(
     case CqvPreviewMouseAction::None:
         // The space bar's pan of the 100 % preview presses without an action.
         if (!action && mArea.zoom().isPreview100Dragging()) tracker = new CqvPreviewMouseTracker_MovePreview100(&mArea, mArea.zoom().mapWidgetToInches(position));
-        else tracker = mArea.masks().createMaskToolTracker(action);
+        else tracker = createMaskToolTracker(action);
         break;
     case CqvPreviewMouseAction::MoveIT8:
         tracker = new CqvPreviewMouseTracker_MoveIT8(
@@ -362,7 +353,7 @@ void CqvPreviewAreaMouse::createMouseTrackerOnMouseAction(
         break;
     }
     default:
-        tracker = mArea.masks().createMaskToolTracker(action);
+        tracker = createMaskToolTracker(action);
         break;
     }
     mMouseTracker = tracker;
@@ -370,12 +361,33 @@ void CqvPreviewAreaMouse::createMouseTrackerOnMouseAction(
 
 // ---- frames made by the trackers ----
 
-CqvScanFrame* CqvPreviewArea::createScanFrameFromSettingsFile(
-    double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings)
+CqvPreviewMouseTracker* CqvPreviewAreaMouse::createMaskToolTracker(const CqvPreviewMouseAction* action)
 {
-    CqvFilterOptions& o = filterOptions();
-    // The frame records the scanner's creator text, as frames scanned with it do.
-    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
-        false, mScannerHelper.getCreatorVersion());
-    return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, useFrameSettings);
+    // The press may have ended the armed tool already: the action keeps who armed it.
+    const auto* maskAction = dynamic_cast<const CqvPreviewMouseAction_DrawMask*>(action);
+    if (!maskAction) return nullptr;
+    const QString name = maskAction->getControlName();
+    const int tool = maskAction->getActionNumber();
+    const CqvPointD p = action->getPosition();
+    switch (action->getActionType()) {
+    case CqvPreviewMouseAction::DrawMaskPolygon:
+        mArea.masks().prepareMaskPolygon();
+        return new CqvPreviewMouseTracker_DrawMaskPolygon(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::DrawPath:
+        mArea.masks().preparePath();
+        return new CqvPreviewMouseTracker_DrawPath(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::ClosePath: return new CqvPreviewMouseTracker_ClosePath(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::ChangePathPoint: return new CqvPreviewMouseTracker_ChangePathPoint(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::MoveMask: return new CqvPreviewMouseTracker_MoveMask(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::MarkQLRErrors:
+        mArea.masks().prepareDefectMarker(true);
+        return new CqvPreviewMouseTracker_MarkQLRErrors(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::EraseIQLRErrors:
+        mArea.masks().prepareDefectMarker(false);
+        return new CqvPreviewMouseTracker_EraseIQLRErrors(&mArea, p, name, tool);
+    case CqvPreviewMouseAction::CloneToolStamp:
+        mArea.masks().prepareCloneStamp(p);
+        return new CqvPreviewMouseTracker_CloneToolStamp(&mArea, p, name, tool);
+    default: return nullptr;
+    }
 }

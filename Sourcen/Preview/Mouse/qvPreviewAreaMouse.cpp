@@ -1,13 +1,12 @@
 // The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
 // press, drag and release, which run through a mouse action and its tracker.
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
+#include "Jobs/qvPreviewRotation.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
-#include "Preview/Area/qvPreviewAreaSettings.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -22,7 +21,7 @@
 #include "Preview/Bitmaps/qvPreviewActionPixelForFilter.h"
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 #include "Preview/Mouse/qvPreviewMouseTracker.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameScanType.h"
@@ -86,7 +85,7 @@ int densitometerRadius()
 }
 
 // The preview action that sends the filter the processed pixel at the point (inches).
-void addPixelAction(CqvPreviewArea& area, const QString& filter, int kind, const CqvPointD& inches)
+void addPixelAction(CqvPreviewMouseContext& area, const QString& filter, int kind, const CqvPointD& inches)
 {
     area.getPreviewActions().addAction(
         new CqvPreviewActionPixelForFilter(&area, filter, kind, densitometerRadius(), QPointF(inches.x, inches.y)));
@@ -95,7 +94,7 @@ void addPixelAction(CqvPreviewArea& area, const QString& filter, int kind, const
 // A press without a tool hands the pixel under the pointer to the front frame's filters that
 // pick colours from the preview: the input pixel to Tonaquist, the displayed one to the
 // selective colour layers, and a processed one to Mezwara.
-void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
+void sendPixelToFilters(CqvPreviewMouseContext& area, const CqvPointD& inches)
 {
     using namespace NqvControlId;
     const CqvScanFrame* front = area.getFrontFrame();
@@ -123,7 +122,7 @@ void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
 
 // ---- the widget ----
 
-CqvPreviewAreaMouse::CqvPreviewAreaMouse(CqvPreviewArea& area)
+CqvPreviewAreaMouse::CqvPreviewAreaMouse(CqvPreviewMouseContext& area)
     : mArea(area)
 {
 }
@@ -132,16 +131,16 @@ CqvPreviewAreaMouse::~CqvPreviewAreaMouse() = default;
 
 void CqvPreviewAreaMouse::setPreviewWidget(CqvPreviewWidget* widget)
 {
-    if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
+    if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr, nullptr);
     mPreviewWidget = widget;
-    if (widget) widget->setPreviewArea(&mArea);
+    if (widget) widget->setPreviewArea(&mArea.areaObject(), this);
     rememberWidgetImageSize();
 }
 
 void CqvPreviewAreaMouse::detachPreviewWidget()
 {
     if (!mPreviewWidget) return;
-    mPreviewWidget->setPreviewArea(nullptr);
+    mPreviewWidget->setPreviewArea(nullptr, nullptr);
     mPreviewWidget = nullptr;
 }
 
@@ -155,11 +154,6 @@ void CqvPreviewAreaMouse::rememberWidgetImageSize() const
 CqvPreviewWidget* CqvPreviewAreaMouse::getPreviewWidget() const
 {
     return mPreviewWidget.data();
-}
-
-CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
-{
-    return mMouse->getPreviewWidget();
 }
 
 void CqvPreviewAreaMouse::previewWidgetResized()
@@ -262,7 +256,7 @@ void CqvPreviewAreaMouse::refreshWidgetCursor()
 void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mArea.filterActions().getFilterActionType();
+    const int tool = mArea.getFilterActionType();
     if (key == kKeySpace) {
         if (mArea.zoom().getPreview100Area().hasArea() && mArea.getWorkflowMode() == 0
             && mArea.zoom().getPreview100DraggingTimer()) {
@@ -284,9 +278,9 @@ void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
             if (!isPathMask(mask) || !mask->removeSelectedPoint()) return;
             if (tool == 28) {
                 // An edited path is stored as it now stands, and the edit ends.
-                const QString name = mArea.filterActions().getFilterActionName();
-                mArea.filterActions().clearFilterAction();
-                mArea.filterActions().finishMask(name, 28, 28, false);
+                const QString name = mArea.getFilterActionName();
+                mArea.clearFilterAction();
+                mArea.finishMask(name, 28, 28, false);
             } else {
                 mArea.drawScanFrames(false, false);
             }
@@ -300,13 +294,13 @@ void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if ((tool == 25 || tool == 26 || tool == 28) && key == Qt::Key_Escape) {
         // The new mask is given up (an edit ends as it stands) and the tool ends; the panel that
         // started it hears of it, also with nothing drawn yet, and takes its controls back.
-        const QString name = mArea.filterActions().getFilterActionName();
+        const QString name = mArea.getFilterActionName();
         const bool drawn = mArea.masks().getCurrentMask() != nullptr;
-        mArea.filterActions().finishMask(name, tool, 0, tool != 28);
+        mArea.finishMask(name, tool, 0, tool != 28);
         // With nothing drawn the mask chosen before steps forward again, as after a drawn one.
-        if (!drawn && tool != 28 && mArea.filterActions().getCurrentMaskName().isEmpty())
-            mArea.filterActions().slotSetMaskID(mArea.filterActions().getMaskName(1));
-        mArea.filterActions().clearFilterAction();
+        if (!drawn && tool != 28 && mArea.getCurrentMaskName().isEmpty())
+            mArea.setMaskID(mArea.getMaskName(1));
+        mArea.clearFilterAction();
         mArea.drawScanFrames(false, false);
         return;
     }
@@ -317,7 +311,7 @@ void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
     if (tool == 37) {
         if (key == Qt::Key_Escape) {
-            mArea.filterActions().resetFilterActionType();
+            mArea.resetFilterActionType();
             setWidgetCursor(1);
             refreshWidgetCursor();
         } else if (key == Qt::Key_Shift) {
@@ -329,7 +323,7 @@ void CqvPreviewAreaMouse::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 void CqvPreviewAreaMouse::keyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     Q_UNUSED(modifiers)
-    const int tool = mArea.filterActions().getFilterActionType();
+    const int tool = mArea.getFilterActionType();
     if (key == Qt::Key_Alt) {
         if (mArea.zoom().isPreview100Shown() && tool == 41) {
             mArea.masks().setCloneSourceSelecting(false);
@@ -357,11 +351,11 @@ void CqvPreviewAreaMouse::mouseMoved(const CqvPointD& position, Qt::KeyboardModi
     mArea.getPreviewActions().removeFinishedActions();
     int cursor = 1;
     if (mArea.masks().getCurrentMask() && mArea.masks().getCurrentMask()->maskType() == EqvMaskType_DefectMarker) cursor = mArea.masks().isMarkErasing() ? 42 : 41;
-    const int tool = mArea.filterActions().getFilterActionType();
+    const int tool = mArea.getFilterActionType();
     if (mArea.zoom().isPreview100Dragging()) {
         cursor = mMouseTracker ? 6 : 5;
-    } else if (mArea.settings().isManualFocusMode()) {
-        if (mArea.settings().isManualFocusPointChosen())
+    } else if (mArea.isManualFocusMode()) {
+        if (mArea.isManualFocusPointChosen())
             cursor = 30;
         else cursor = mCursorKind;
     } else {
@@ -380,7 +374,7 @@ void CqvPreviewAreaMouse::mouseMoved(const CqvPointD& position, Qt::KeyboardModi
         }
         case 19: {
             std::unique_ptr<CqvPreviewMouseAction> action(hitTest(position, modifiers));
-            mArea.filterActions().clearFilterAction();
+            mArea.clearFilterAction();
             cursor = 1;
             break;
         }
@@ -452,7 +446,7 @@ void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardMo
     deleteMouseTracker();
     std::unique_ptr<CqvPreviewMouseAction> action;
     bool forced = false;
-    const int tool = mArea.filterActions().getFilterActionType();
+    const int tool = mArea.getFilterActionType();
     if (mArea.zoom().isPreview100Dragging()) {
         // The space bar pans the 100 % preview: no action.
     } else if (tool != 0) {
@@ -461,15 +455,15 @@ void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardMo
         case 9:
         case 7:
             if (tool == 7)
-                emit mArea.signalDoMidPipDialog(false);
+                mArea.emitDoMidPipDialog(false);
             else
-                emit mArea.signalDoHistogramDialog(false);
-            addPixelAction(mArea, mArea.filterActions().getFilterActionName(), tool, mArea.zoom().mapWidgetToInches(position));
-            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mArea.filterActions().clearFilterAction();
+                mArea.emitDoHistogramDialog(false);
+            addPixelAction(mArea, mArea.getFilterActionName(), tool, mArea.zoom().mapWidgetToInches(position));
+            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) mArea.clearFilterAction();
             break;
         case 19:
             action.reset(hitTest(position, modifiers));
-            mArea.filterActions().clearFilterAction();
+            mArea.clearFilterAction();
             forced = true;
             break;
         case 35: {
@@ -480,23 +474,23 @@ void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardMo
                 front->scanType().setManualFocusPoint(inches, true);
                 mArea.drawScanFrames(false, false);
             }
-            mArea.filterActions().clearFilterAction();
+            mArea.clearFilterAction();
             break;
         }
         case 36: {
             const bool inside = position.x > 0.0 && position.x < 1.0 && position.y > 0.0 && position.y < 1.0;
             if (inside)
-                emit mArea.signalManualFocusPointChosen(mArea.zoom().mapWidgetToInches(position));
+                mArea.emitManualFocusPointChosen(mArea.zoom().mapWidgetToInches(position));
             else
-                emit mArea.signalManualFocusPointCancelled();
-            mArea.filterActions().clearFilterAction();
+                mArea.emitManualFocusPointCancelled();
+            mArea.clearFilterAction();
             break;
         }
         case 37:
             setWidgetCursor(1);
-            emit mArea.signalFilmstripOffsetPointChosen(
+            mArea.emitFilmstripOffsetPointChosen(
                 mArea.zoom().mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
-            mArea.filterActions().clearFilterAction();
+            mArea.clearFilterAction();
             break;
         case 41:
             if (pressCloneTool(position)) action.reset(hitTest(position, modifiers));
@@ -513,10 +507,10 @@ void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardMo
         case 43: {
             bool toolEnded = true;
             action.reset(hitTest(position, modifiers, &toolEnded));
-            if (toolEnded) mArea.filterActions().clearFilterAction();
+            if (toolEnded) mArea.clearFilterAction();
             break;
         }
-        default: mArea.filterActions().clearFilterAction(); break;
+        default: mArea.clearFilterAction(); break;
         }
     } else {
         sendPixelToFilters(mArea, mArea.zoom().mapWidgetToInches(position));
@@ -534,13 +528,13 @@ bool CqvPreviewAreaMouse::pressCloneTool(const CqvPointD& position)
         CqvParameterSet set;
         // The two coordinates as value texts, one after the other.
         set.setValue("CloneTool_SourcePoint", QPointF(inches.x, inches.y));
-        emit mArea.signalParamsToFilter(QStringLiteral("qvCloneTool"), set);
+        mArea.emitParamsToFilter(QStringLiteral("qvCloneTool"), set);
         return false;
     }
     if (mArea.masks().getCloneSourcePoint().x < 0.0 || mArea.masks().getCloneSourcePoint().y < 0.0) {
-        const QString text = CqvPreviewArea::tr("Before starting to use the Clone-Tool, please determine a source area by holding down the ")
-            + QChar(0x00AB) + CqvPreviewArea::tr("Alt") + QChar(0x00BB) + CqvPreviewArea::tr(" key and clicking inside the preview-window.");
-        showMessageBox(mPreviewWidget.data(), CqvPreviewArea::tr("No source for cloning selected"), text, QString(), kWarningIconPath);
+        const QString text = QCoreApplication::translate("CqvPreviewArea", "Before starting to use the Clone-Tool, please determine a source area by holding down the ")
+            + QChar(0x00AB) + QCoreApplication::translate("CqvPreviewArea", "Alt") + QChar(0x00BB) + QCoreApplication::translate("CqvPreviewArea", " key and clicking inside the preview-window.");
+        showMessageBox(mPreviewWidget.data(), QCoreApplication::translate("CqvPreviewArea", "No source for cloning selected"), text, QString(), kWarningIconPath);
         return false;
     }
     mArea.masks().startCloneStamp(inches);

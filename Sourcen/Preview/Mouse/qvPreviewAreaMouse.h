@@ -3,6 +3,7 @@
 #include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
+#include "Preview/Widget/qvPreviewInput.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -10,7 +11,8 @@
 
 #include <atomic>
 
-class CqvPreviewArea;
+class CqvDensitometer;
+class CqvPreviewMouseContext;
 class CqvPreviewMouseAction;
 class CqvPreviewMouseAction_ResizeFrameAtEdge;
 class CqvPreviewMouseTracker;
@@ -23,10 +25,10 @@ class CqvScanFrame;
 // also keeps the flags that decide what a press may do (new frames blocked, the wizard's step,
 // the front frame hidden while a tracker drags it). Built by the preview area before its first
 // reset; lives on the main thread, except that the collect thread reads the display transform.
-class CqvPreviewAreaMouse
+class CqvPreviewAreaMouse : public CqvPreviewInput
 {
 public:
-    explicit CqvPreviewAreaMouse(CqvPreviewArea& area);
+    explicit CqvPreviewAreaMouse(CqvPreviewMouseContext& area);
     ~CqvPreviewAreaMouse();
 
     CqvPreviewAreaMouse(const CqvPreviewAreaMouse&) = delete;
@@ -39,25 +41,25 @@ public:
     void detachPreviewWidget();
     CqvPreviewWidget* getPreviewWidget() const;
     // The widget changed its size.
-    void previewWidgetResized();
+    void previewWidgetResized() override;
     // The widget's fitted image size as this (main) thread sees it now, kept for the display
     // image's renewals on the collect thread.
     void rememberWidgetImageSize() const;
     CqvSizeT<int> getWidgetSize() const;
     // Preview pixels to widget pixels with the display orientation.
     QTransform getDisplayTransform(const CqvSizeT<int>& size) const;
-    QTransform getPreviewTransform() const;
+    QTransform getPreviewTransform() const override;
     // Inches of `rect` to the display of `size` pixels; identity below 2 pixels either way.
     QTransform getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const;
 
     // ---- keys and pointer ----
     // Positions are fractions (0..1) of the widget's image; drags may leave that range.
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void keyReleased(int key, Qt::KeyboardModifiers modifiers);
-    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
-    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
+    void keyReleased(int key, Qt::KeyboardModifiers modifiers) override;
+    void mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
+    void mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers) override;
 
     // ---- cursors ----
     // The named cursor (set 5) last given to the widget.
@@ -74,9 +76,16 @@ public:
         const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction = nullptr);
     void createMouseTrackerOnMouseAction(
         const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced);
+    // The tracker of a mask, marker or clone action (types 11 to 15, 19 to 21), after the set-up
+    // its mask needs; null for other types.
+    CqvPreviewMouseTracker* createMaskToolTracker(const CqvPreviewMouseAction* action);
     CqvPreviewMouseTracker* getMouseTracker() const { return mMouseTracker; }
     void deleteMouseTracker();
     // Positions in the area's frame list; the end position (the frame count) for none.
+    // The last fixed point other than `excluded` whose distance to the point is at most the
+    // tolerance (inches); null when none.
+    CqvDensitometer* findFixedDensitometerNear(
+        const CqvPointD& point, double tolerance, const CqvDensitometer* excluded = nullptr) const;
     size_t findScanFrameAt(const CqvPointD& point) const;
     size_t findScanFrameNear(const CqvPointD& point, double tolerance) const;
     int findCalibrationCornerNear(const CqvPointD& point, double tolerance) const;
@@ -107,7 +116,7 @@ private:
     bool pressCloneTool(const CqvPointD& position);
     void refreshWidgetCursor();
 
-    CqvPreviewArea& mArea;
+    CqvPreviewMouseContext& mArea;
     QPointer<CqvPreviewWidget> mPreviewWidget;
     // The tracker of the current drag (owned); null between drags.
     CqvPreviewMouseTracker* mMouseTracker = nullptr;

@@ -1,10 +1,10 @@
 #include "Preview/Mouse/qvPreviewMouseAction.h"
 
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
-int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewArea* area, int type, bool frameStepAllowed)
+int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewMouseContext* area, int type, bool frameStepAllowed)
 {
     // State 1: a wizard step that edits no frames; state 2: its frame step, which lets the
     // front frame be edited but opens and activates none.
@@ -14,7 +14,7 @@ int CqvPreviewMouseAction::typeUnlessWizard(const CqvPreviewArea* area, int type
 }
 
 CqvPreviewMouseAction_DrawRectForZoomScale::CqvPreviewMouseAction_DrawRectForZoomScale(
-    CqvPreviewArea* area, const CqvPointD& position)
+    CqvPreviewMouseContext* area, const CqvPointD& position)
     : CqvPreviewMouseAction(area, position, DrawRectForZoomScale)
 {
     if (!area) return;

@@ -9,7 +9,7 @@
 #include <QtCore/QString>
 
 class CqvDensitometer;
-class CqvPreviewArea;
+class CqvPreviewMouseContext;
 class CqvScanFrame;
 
 // What a press at a point of the preview would do: a short-lived value made by the preview
@@ -45,21 +45,21 @@ public:
         EraseIQLRErrors = 21
     };
 
-    CqvPreviewMouseAction(CqvPreviewArea* area, const CqvPointD& position, int type)
+    CqvPreviewMouseAction(CqvPreviewMouseContext* area, const CqvPointD& position, int type)
         : mPreviewArea(area), mPosition(position), mActionType(type)
     { }
 
     int getActionType() const { return mActionType; }
     // Inches, in the coordinates of the area's scan area.
     const CqvPointD& getPosition() const { return mPosition; }
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    CqvPreviewMouseContext* getPreviewArea() const { return mPreviewArea; }
 
 protected:
     // The frame actions are offered only in some states of the workflow wizard.
-    static int typeUnlessWizard(const CqvPreviewArea* area, int type, bool frameStepAllowed);
+    static int typeUnlessWizard(const CqvPreviewMouseContext* area, int type, bool frameStepAllowed);
 
 private:
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewMouseContext* mPreviewArea = nullptr;
     CqvPointD mPosition;
     int mActionType = None;
 };
@@ -72,7 +72,7 @@ public:
 
 protected:
     CqvPreviewMouseAction_FrameGeometry(
-        CqvPreviewArea* area, const CqvPointD& position, int type, const CqvRotatedRectD& frameArea)
+        CqvPreviewMouseContext* area, const CqvPointD& position, int type, const CqvRotatedRectD& frameArea)
         : CqvPreviewMouseAction(area, position, typeUnlessWizard(area, type, true)), mArea(frameArea)
     { }
 
@@ -83,7 +83,7 @@ private:
 class CqvPreviewMouseAction_OpenNewFrame : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_OpenNewFrame(CqvPreviewArea* area, const CqvPointD& position)
+    CqvPreviewMouseAction_OpenNewFrame(CqvPreviewMouseContext* area, const CqvPointD& position)
         : CqvPreviewMouseAction(area, position, typeUnlessWizard(area, OpenNewFrame, false))
     { }
 };
@@ -91,7 +91,7 @@ public:
 class CqvPreviewMouseAction_ActivateFrame : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_ActivateFrame(CqvPreviewArea* area, const CqvPointD& position, CqvScanFrame* frame)
+    CqvPreviewMouseAction_ActivateFrame(CqvPreviewMouseContext* area, const CqvPointD& position, CqvScanFrame* frame)
         : CqvPreviewMouseAction(area, position, typeUnlessWizard(area, ActivateFrame, false)), mFrame(frame)
     { }
     CqvScanFrame* getFrame() const { return mFrame; }
@@ -103,7 +103,7 @@ private:
 class CqvPreviewMouseAction_MoveFrame : public CqvPreviewMouseAction_FrameGeometry
 {
 public:
-    CqvPreviewMouseAction_MoveFrame(CqvPreviewArea* area, const CqvPointD& position, const CqvRotatedRectD& frameArea)
+    CqvPreviewMouseAction_MoveFrame(CqvPreviewMouseContext* area, const CqvPointD& position, const CqvRotatedRectD& frameArea)
         : CqvPreviewMouseAction_FrameGeometry(area, position, MoveFrame, frameArea)
     { }
 };
@@ -112,7 +112,7 @@ class CqvPreviewMouseAction_RotateFrame : public CqvPreviewMouseAction_FrameGeom
 {
 public:
     CqvPreviewMouseAction_RotateFrame(
-        CqvPreviewArea* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, const CqvSizeD& scale)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, const CqvSizeD& scale)
         : CqvPreviewMouseAction_FrameGeometry(area, position, RotateFrame, frameArea), mScale(scale)
     { }
     const CqvSizeD& getScale() const { return mScale; }
@@ -125,7 +125,7 @@ class CqvPreviewMouseAction_ResizeFrameAtCorner : public CqvPreviewMouseAction_F
 {
 public:
     CqvPreviewMouseAction_ResizeFrameAtCorner(
-        CqvPreviewArea* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, int corner)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, int corner)
         : CqvPreviewMouseAction_FrameGeometry(area, position, ResizeFrameAtCorner, frameArea), mCorner(corner)
     { }
     // 1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left of the unrotated rectangle.
@@ -139,7 +139,7 @@ class CqvPreviewMouseAction_ResizeFrameAtEdge : public CqvPreviewMouseAction_Fra
 {
 public:
     CqvPreviewMouseAction_ResizeFrameAtEdge(
-        CqvPreviewArea* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, int edge)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const CqvRotatedRectD& frameArea, int edge)
         : CqvPreviewMouseAction_FrameGeometry(area, position, ResizeFrameAtEdge, frameArea), mEdge(edge)
     { }
     // 1 top, 2 right, 3 bottom, 4 left of the unrotated rectangle.
@@ -152,7 +152,7 @@ private:
 class CqvPreviewMouseAction_FixDensitometerPoint : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_FixDensitometerPoint(CqvPreviewArea* area, const CqvPointD& position)
+    CqvPreviewMouseAction_FixDensitometerPoint(CqvPreviewMouseContext* area, const CqvPointD& position)
         : CqvPreviewMouseAction(area, position, FixDensitometerPoint)
     { }
 };
@@ -161,7 +161,7 @@ class CqvPreviewMouseAction_MoveDensitometerPoint : public CqvPreviewMouseAction
 {
 public:
     CqvPreviewMouseAction_MoveDensitometerPoint(
-        CqvPreviewArea* area, const CqvPointD& position, CqvDensitometer* densitometer)
+        CqvPreviewMouseContext* area, const CqvPointD& position, CqvDensitometer* densitometer)
         : CqvPreviewMouseAction(area, position, MoveDensitometerPoint), mDensitometer(densitometer)
     { }
     CqvDensitometer* getDensitometer() const { return mDensitometer; }
@@ -173,7 +173,7 @@ private:
 class CqvPreviewMouseAction_DrawRectForZoom : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_DrawRectForZoom(CqvPreviewArea* area, const CqvPointD& position)
+    CqvPreviewMouseAction_DrawRectForZoom(CqvPreviewMouseContext* area, const CqvPointD& position)
         : CqvPreviewMouseAction(area, position, DrawRectForZoom)
     { }
 };
@@ -182,7 +182,7 @@ class CqvPreviewMouseAction_DrawRectForZoomScale : public CqvPreviewMouseAction
 {
 public:
     // Moves the zoom tool's pending rectangle round the position and redraws.
-    CqvPreviewMouseAction_DrawRectForZoomScale(CqvPreviewArea* area, const CqvPointD& position);
+    CqvPreviewMouseAction_DrawRectForZoomScale(CqvPreviewMouseContext* area, const CqvPointD& position);
 };
 
 // The mask actions: the filter that armed the tool.
@@ -190,7 +190,7 @@ class CqvPreviewMouseAction_DrawMask : public CqvPreviewMouseAction
 {
 public:
     CqvPreviewMouseAction_DrawMask(
-        CqvPreviewArea* area, const CqvPointD& position, const QString& controlName, int actionNumber, int type = None)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const QString& controlName, int actionNumber, int type = None)
         : CqvPreviewMouseAction(area, position, type), mControlName(controlName), mActionNumber(actionNumber)
     { }
     const QString& getControlName() const { return mControlName; }
@@ -206,7 +206,7 @@ class CqvPreviewMouseAction_MaskKindT : public CqvPreviewMouseAction_DrawMask
 {
 public:
     CqvPreviewMouseAction_MaskKindT(
-        CqvPreviewArea* area, const CqvPointD& position, const QString& controlName, int actionNumber)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const QString& controlName, int actionNumber)
         : CqvPreviewMouseAction_DrawMask(area, position, controlName, actionNumber, TypeValue)
     { }
 };
@@ -224,7 +224,7 @@ using CqvPreviewMouseAction_EraseIQLRErrors = CqvPreviewMouseAction_MaskKindT<Cq
 class CqvPreviewMouseAction_MoveIT8 : public CqvPreviewMouseAction
 {
 public:
-    CqvPreviewMouseAction_MoveIT8(CqvPreviewArea* area, const CqvPointD& position, const CqvPolygonD& polygon,
+    CqvPreviewMouseAction_MoveIT8(CqvPreviewMouseContext* area, const CqvPointD& position, const CqvPolygonD& polygon,
         int type = MoveIT8)
         : CqvPreviewMouseAction(area, position, type), mPolygon(polygon)
     { }
@@ -238,7 +238,7 @@ class CqvPreviewMouseAction_ResizeIT8AtCorner : public CqvPreviewMouseAction_Mov
 {
 public:
     CqvPreviewMouseAction_ResizeIT8AtCorner(
-        CqvPreviewArea* area, const CqvPointD& position, const CqvPolygonD& polygon, int corner)
+        CqvPreviewMouseContext* area, const CqvPointD& position, const CqvPolygonD& polygon, int corner)
         : CqvPreviewMouseAction_MoveIT8(area, position, polygon, ResizeIT8AtCorner), mCorner(corner)
     { }
     int getCorner() const { return mCorner; }

@@ -1,8 +1,7 @@
 #include "Preview/Mouse/qvPreviewMouseTracker.h"
 
 #include "Dialog/qvFrameEditor.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -59,7 +58,7 @@ void CqvPreviewMouseTracker::resizeThroughEditor(
 {
     if (!frame) return;
     CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
-    if (!editor || mPreviewArea->frameEditor().getFrameInEditor() != frame) {
+    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
         if (!final) applyAreaToFrame(frame, area);
         return;
     }
@@ -73,7 +72,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 {
     if (!frame) return;
     CqvFrameEditor* editor = mPreviewArea->getFrameEditor();
-    if (!editor || mPreviewArea->frameEditor().getFrameInEditor() != frame) {
+    if (!editor || mPreviewArea->getFrameInEditor() != frame) {
         applyAreaToFrame(frame, area);
         if (scale.width != frame->getScale().width || scale.height != frame->getScale().height)
             frame->setScale(scale, false);

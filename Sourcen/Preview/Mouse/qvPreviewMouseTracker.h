@@ -8,7 +8,7 @@
 #include <QtCore/QObject>
 #include <QtGui/QRegion>
 
-class CqvPreviewArea;
+class CqvPreviewMouseContext;
 class CqvScanFrame;
 
 // One drag over the preview, from press to release: made from the mouse action under the
@@ -18,7 +18,7 @@ class CqvScanFrame;
 class CqvPreviewMouseTracker : public QObject
 {
 public:
-    CqvPreviewMouseTracker(CqvPreviewArea* area, const CqvPointD& startPoint)
+    CqvPreviewMouseTracker(CqvPreviewMouseContext* area, const CqvPointD& startPoint)
         : mPreviewArea(area), mStartPoint(startPoint)
     { }
 
@@ -56,7 +56,7 @@ protected:
     enum class EqvGeometryFinish { Move, Resize, Rotate };
     void finishGeometryChange(CqvScanFrame* frame, const CqvRotatedRectD& oldArea, EqvGeometryFinish kind);
 
-    CqvPreviewArea* mPreviewArea = nullptr;
+    CqvPreviewMouseContext* mPreviewArea = nullptr;
     CqvPointD mStartPoint;
     bool mCtrlHeld = false;
     bool mShiftHeld = false;
@@ -67,7 +67,7 @@ protected:
 class CqvPreviewMouseTracker_OpenNewFrame : public CqvPreviewMouseTracker
 {
 public:
-    CqvPreviewMouseTracker_OpenNewFrame(CqvPreviewArea* area, const CqvPointD& startPoint);
+    CqvPreviewMouseTracker_OpenNewFrame(CqvPreviewMouseContext* area, const CqvPointD& startPoint);
     ~CqvPreviewMouseTracker_OpenNewFrame() override;
     void track(const CqvPointD& point, int finish) override;
 
@@ -88,7 +88,7 @@ class CqvPreviewMouseTracker_MoveFrame : public CqvPreviewMouseTracker
 {
 public:
     CqvPreviewMouseTracker_MoveFrame(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, bool copy);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, bool copy);
     void track(const CqvPointD& point, int finish) override;
 
     // The start area moved by the offset, kept inside `bounds` (right and bottom win when the
@@ -108,7 +108,7 @@ class CqvPreviewMouseTracker_ResizeFrame : public CqvPreviewMouseTracker
 {
 public:
     CqvPreviewMouseTracker_ResizeFrame(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, int corner, int edge);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, int corner, int edge);
     void track(const CqvPointD& point, int finish) override;
 
     // Moves edge `edge` (1 top, 2 right, 3 bottom, 4 left) of the rectangle by the normal part
@@ -137,7 +137,7 @@ class CqvPreviewMouseTracker_RotateFrame : public CqvPreviewMouseTracker
 {
 public:
     CqvPreviewMouseTracker_RotateFrame(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, const CqvSizeD& scale);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, const CqvSizeD& scale);
     void track(const CqvPointD& point, int finish) override;
 
     // The start angle turned by the angle between start and point about the centre, snapped;

@@ -2,8 +2,7 @@
 
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFrameEditor.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
@@ -43,7 +42,7 @@ double length(const CqvPointD& p)
 // ---- open a new frame ----
 
 CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
-    CqvPreviewArea* area, const CqvPointD& startPoint)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint)
     : CqvPreviewMouseTracker(area, startPoint)
 {
     // Too small a frame would hide the preview under its handles while it grows.
@@ -51,7 +50,7 @@ CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
     QString name = area->getSourceName();
     if (name.isEmpty()) name = QCoreApplication::translate("CqvPreviewArea", "Untitled");
     mFrame = area->createScanFrameFromSettingsFile(area->getDefaultRes(), CqvRotatedRectD(), name, true);
-    if (mFrame) mFrame->setIptc(area->frameEditor().getScannerIptc());
+    if (mFrame) mFrame->setIptc(area->getScannerIptc());
 }
 
 CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
@@ -105,7 +104,7 @@ void CqvPreviewMouseTracker_OpenNewFrame::track(const CqvPointD& point, int fini
 // ---- move the front frame ----
 
 CqvPreviewMouseTracker_MoveFrame::CqvPreviewMouseTracker_MoveFrame(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, bool copy)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, bool copy)
     : CqvPreviewMouseTracker(area, startPoint), mCopy(copy), mStartArea(startArea)
 {
     CqvScanFrame* front = area->getFrontFrame();
@@ -183,7 +182,7 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
 // ---- resize the front frame ----
 
 CqvPreviewMouseTracker_ResizeFrame::CqvPreviewMouseTracker_ResizeFrame(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, int corner, int edge)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, int corner, int edge)
     : CqvPreviewMouseTracker(area, startPoint), mStartArea(startArea), mCorner(corner), mEdge(edge)
 {
     const CqvPolygonD corners = startArea.cornerPoints();
@@ -372,7 +371,7 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
 // ---- rotate the front frame ----
 
 CqvPreviewMouseTracker_RotateFrame::CqvPreviewMouseTracker_RotateFrame(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, const CqvSizeD& scale)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvRotatedRectD& startArea, const CqvSizeD& scale)
     : CqvPreviewMouseTracker(area, startPoint), mStartArea(startArea), mScale(scale)
 {
     CqvScanFrame* front = area->getFrontFrame();

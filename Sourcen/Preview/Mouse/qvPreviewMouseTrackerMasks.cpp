@@ -2,8 +2,7 @@
 
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskPolygon.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Display/qvPreviewAreaMasks.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
@@ -19,20 +18,20 @@ double distance(const CqvPointD& a, const CqvPointD& b)
 // ---- the common part ----
 
 CqvPreviewMouseTracker_DrawMask::CqvPreviewMouseTracker_DrawMask(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker(area, startPoint), mControlName(controlName), mAction(action)
 { }
 
 void CqvPreviewMouseTracker_DrawMask::finishEdit(int followUp) const
 {
-    mPreviewArea->filterActions().finishMask(mControlName, mAction, followUp, false);
+    mPreviewArea->finishMask(mControlName, mAction, followUp, false);
 }
 
 void CqvPreviewMouseTracker_DrawMask::registerAgain() const
 {
     // Registering an armed tool once more would switch it off.
-    if (mPreviewArea->filterActions().getFilterActionType() == mAction && mPreviewArea->filterActions().getFilterActionName() == mControlName) return;
-    mPreviewArea->filterActions().slotRegisterFilterAction(mControlName, mAction);
+    if (mPreviewArea->getFilterActionType() == mAction && mPreviewArea->getFilterActionName() == mControlName) return;
+    mPreviewArea->registerFilterAction(mControlName, mAction);
 }
 
 bool CqvPreviewMouseTracker_DrawMask::hasArea() const
@@ -48,7 +47,7 @@ void CqvPreviewMouseTracker_DrawMask::redraw() const
 // ---- polygon ----
 
 CqvPreviewMouseTracker_DrawMaskPolygon::CqvPreviewMouseTracker_DrawMaskPolygon(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mTimer.setSingleShot(true);
@@ -104,7 +103,7 @@ void CqvPreviewMouseTracker_DrawMaskPolygon::track(const CqvPointD& point, int f
 // ---- path ----
 
 CqvPreviewMouseTracker_DrawPath::CqvPreviewMouseTracker_DrawPath(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mPreviewArea->masks().forwardPointToMask(startPoint);
@@ -123,7 +122,7 @@ void CqvPreviewMouseTracker_DrawPath::track(const CqvPointD& point, int finish)
 }
 
 CqvPreviewMouseTracker_ClosePath::CqvPreviewMouseTracker_ClosePath(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mPreviewArea->masks().closeCurrentMask();
@@ -142,7 +141,7 @@ void CqvPreviewMouseTracker_ClosePath::track(const CqvPointD& point, int finish)
 }
 
 CqvPreviewMouseTracker_ChangePathPoint::CqvPreviewMouseTracker_ChangePathPoint(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mPreviewArea->masks().selectPathPointAt(startPoint);
@@ -165,7 +164,7 @@ void CqvPreviewMouseTracker_ChangePathPoint::track(const CqvPointD& point, int f
 // ---- moving the mask ----
 
 CqvPreviewMouseTracker_MoveMask::CqvPreviewMouseTracker_MoveMask(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action), mLastPoint(startPoint)
 { }
 
@@ -183,7 +182,7 @@ void CqvPreviewMouseTracker_MoveMask::track(const CqvPointD& point, int finish)
 // ---- defect marks ----
 
 CqvPreviewMouseTracker_MarkQLRErrors::CqvPreviewMouseTracker_MarkQLRErrors(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mPreviewArea->masks().forwardPointToMask(startPoint);
@@ -201,7 +200,7 @@ void CqvPreviewMouseTracker_MarkQLRErrors::track(const CqvPointD& point, int fin
 // ---- the clone tool ----
 
 CqvPreviewMouseTracker_CloneToolStamp::CqvPreviewMouseTracker_CloneToolStamp(
-    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action)
     : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
 {
     mPreviewArea->masks().forwardPointToMask(startPoint);

@@ -12,7 +12,7 @@
 class CqvPreviewMouseTracker_DrawMask : public CqvPreviewMouseTracker
 {
 public:
-    CqvPreviewMouseTracker_DrawMask(CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName,
+    CqvPreviewMouseTracker_DrawMask(CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName,
         int action);
 
     const QString& getControlName() const { return mControlName; }
@@ -44,7 +44,7 @@ public:
     static constexpr double kNearFraction = 0.02;
 
     CqvPreviewMouseTracker_DrawMaskPolygon(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     ~CqvPreviewMouseTracker_DrawMaskPolygon() override;
     void track(const CqvPointD& point, int finish) override;
 
@@ -65,7 +65,7 @@ private:
 class CqvPreviewMouseTracker_DrawPath : public CqvPreviewMouseTracker_DrawMask
 {
 public:
-    CqvPreviewMouseTracker_DrawPath(CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+    CqvPreviewMouseTracker_DrawPath(CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 };
 
@@ -73,7 +73,7 @@ public:
 class CqvPreviewMouseTracker_ClosePath : public CqvPreviewMouseTracker_DrawMask
 {
 public:
-    CqvPreviewMouseTracker_ClosePath(CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+    CqvPreviewMouseTracker_ClosePath(CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 };
 
@@ -82,7 +82,7 @@ class CqvPreviewMouseTracker_ChangePathPoint : public CqvPreviewMouseTracker_Dra
 {
 public:
     CqvPreviewMouseTracker_ChangePathPoint(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 };
 
@@ -90,7 +90,7 @@ public:
 class CqvPreviewMouseTracker_MoveMask : public CqvPreviewMouseTracker_DrawMask
 {
 public:
-    CqvPreviewMouseTracker_MoveMask(CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+    CqvPreviewMouseTracker_MoveMask(CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 
 private:
@@ -102,7 +102,7 @@ class CqvPreviewMouseTracker_MarkQLRErrors : public CqvPreviewMouseTracker_DrawM
 {
 public:
     CqvPreviewMouseTracker_MarkQLRErrors(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 };
 
@@ -118,6 +118,6 @@ class CqvPreviewMouseTracker_CloneToolStamp : public CqvPreviewMouseTracker_Draw
 {
 public:
     CqvPreviewMouseTracker_CloneToolStamp(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const QString& controlName, int action);
     void track(const CqvPointD& point, int finish) override;
 };

@@ -1,7 +1,7 @@
 #include "Preview/Mouse/qvPreviewMouseTrackerView.h"
 
 #include "Preview/Display/qvDensitometer.h"
-#include "Preview/Area/qvPreviewArea.h"
+#include "Preview/Mouse/qvPreviewMouseContext.h"
 #include "Preview/Display/qvPreviewAreaMarks.h"
 #include "Preview/Display/qvPreviewAreaDensitometers.h"
 #include "Preview/Display/qvPreviewAreaNavigator.h"
@@ -17,7 +17,7 @@
 
 void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int finish)
 {
-    CqvPreviewArea* area = mPreviewArea;
+    CqvPreviewMouseContext* area = mPreviewArea;
     if (!area->zoom().getAreaInches().hasArea()) return;
     CqvRectD rect(mStartPoint.x, mStartPoint.y, mStartPoint.x, mStartPoint.y);
     if (mCtrlHeld)
@@ -41,7 +41,7 @@ void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int f
 // ---- 100 % pan ----
 
 CqvPreviewMouseTracker_MovePreview100::CqvPreviewMouseTracker_MovePreview100(
-    CqvPreviewArea* area, const CqvPointD& startPoint)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint)
     : CqvPreviewMouseTracker(area, startPoint)
 {
     mStartVisibleArea = area->zoom().getVisibleArea();
@@ -59,7 +59,7 @@ CqvRectD CqvPreviewMouseTracker_MovePreview100::pannedView(const CqvRectD& v, Cq
 
 void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int finish)
 {
-    CqvPreviewArea* area = mPreviewArea;
+    CqvPreviewMouseContext* area = mPreviewArea;
     if (isFinish(finish)) {
         // The view lands where the drag left it.
         area->zoom().applyTemporaryVisibleArea();
@@ -74,7 +74,7 @@ void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int fi
 // ---- densitometer point ----
 
 CqvPreviewMouseTracker_MoveDensitometerPoint::CqvPreviewMouseTracker_MoveDensitometerPoint(
-    CqvPreviewArea* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created)
+    CqvPreviewMouseContext* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created)
     : CqvPreviewMouseTracker(area, startPoint), mDensitometer(densitometer), mCreated(created)
 {
     if (mDensitometer) {
@@ -85,7 +85,7 @@ CqvPreviewMouseTracker_MoveDensitometerPoint::CqvPreviewMouseTracker_MoveDensito
 
 void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point, int finish)
 {
-    CqvPreviewArea* area = mPreviewArea;
+    CqvPreviewMouseContext* area = mPreviewArea;
     if (isFinish(finish) && point == mStartPoint && !mCreated && mDensitometer) {
         area->densitometers().removeFixedDensitometer(mDensitometer);
         mDensitometer = nullptr;

@@ -17,7 +17,7 @@ public:
 class CqvPreviewMouseTracker_MovePreview100 : public CqvPreviewMouseTracker
 {
 public:
-    CqvPreviewMouseTracker_MovePreview100(CqvPreviewArea* area, const CqvPointD& startPoint);
+    CqvPreviewMouseTracker_MovePreview100(CqvPreviewMouseContext* area, const CqvPointD& startPoint);
     void track(const CqvPointD& point, int finish) override;
 
     // The start view moved against the offset, kept inside the bounds side by side.
@@ -35,7 +35,7 @@ public:
     static constexpr double kMinimumOutputPixels = 12.0;
 
     CqvPreviewMouseTracker_MoveDensitometerPoint(
-        CqvPreviewArea* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created);
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created);
     void track(const CqvPointD& point, int finish) override;
 
 private:
@@ -49,7 +49,7 @@ private:
 class CqvPreviewMouseTracker_MoveIT8 : public CqvPreviewMouseTracker
 {
 public:
-    CqvPreviewMouseTracker_MoveIT8(CqvPreviewArea* area, const CqvPointD& startPoint, const CqvPolygonD& polygon)
+    CqvPreviewMouseTracker_MoveIT8(CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvPolygonD& polygon)
         : CqvPreviewMouseTracker(area, startPoint), mStartPolygon(polygon)
     { }
     void track(const CqvPointD& point, int finish) override;
@@ -66,7 +66,7 @@ class CqvPreviewMouseTracker_ResizeIT8 : public CqvPreviewMouseTracker_MoveIT8
 {
 public:
     CqvPreviewMouseTracker_ResizeIT8(
-        CqvPreviewArea* area, const CqvPointD& startPoint, const CqvPolygonD& polygon, int corner)
+        CqvPreviewMouseContext* area, const CqvPointD& startPoint, const CqvPolygonD& polygon, int corner)
         : CqvPreviewMouseTracker_MoveIT8(area, startPoint, polygon), mCorner(corner)
     { }
     void track(const CqvPointD& point, int finish) override;

@@ -19,7 +19,7 @@
 #include "Preview/Display/qvPreviewAreaMarks.h"
 #include "Preview/Display/qvPreviewAreaDisplay.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameFilters.h"
 #include "Scan/qvScanFrameThumbnails.h"

@@ -12,8 +12,8 @@
 
 class CqvAnimatedWaitLabel;
 class CqvBitmapBase;
-class CqvPreviewArea;
-class CqvScannerFocusPreviewDialog;
+class CqvPreviewInput;
+class CqvPreviewPressListener;
 class QAction;
 class QLabel;
 class QMenu;
@@ -64,13 +64,19 @@ public:
     // Where the display image lies in the widget.
     QRect imageRect() const;
 
-    // The preview area attaches itself; null detaches.
-    void setPreviewArea(CqvPreviewArea* area) { mPreviewArea = area; }
-    CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
+    // The preview area attaches itself with the input part that takes the widget's keys and
+    // pointer; nulls detach. The widget only carries the area's object for those who show it
+    // (the light table's preview); it talks to the input alone.
+    void setPreviewArea(QObject* area, CqvPreviewInput* input)
+    {
+        mPreviewArea = area;
+        mInput = input;
+    }
+    QObject* getPreviewArea() const { return mPreviewArea; }
     // While the focus preview dialog is set, left-button presses go to it instead of the
     // preview area; the dialog sets itself and takes itself off again.
-    void setFocusDialog(CqvScannerFocusPreviewDialog* dialog) { mFocusDialog = dialog; }
-    CqvScannerFocusPreviewDialog* focusDialog() const { return mFocusDialog; }
+    void setFocusDialog(CqvPreviewPressListener* dialog) { mFocusDialog = dialog; }
+    CqvPreviewPressListener* focusDialog() const { return mFocusDialog; }
 
     CqvPointD lastMousePosition() const { return mLastMousePosition; }
     CqvPointD relativePosition(const QPoint& point) const;
@@ -160,8 +166,9 @@ private:
     bool mUseRepaint = false;
     CqvPointD mLastMousePosition;
     QSize mMaximumPixmapSize;
-    CqvPreviewArea* mPreviewArea = nullptr;
-    CqvScannerFocusPreviewDialog* mFocusDialog = nullptr;
+    QObject* mPreviewArea = nullptr;
+    CqvPreviewInput* mInput = nullptr;
+    CqvPreviewPressListener* mFocusDialog = nullptr;
     CqvAnimatedWaitLabel* mWaitLabel = nullptr;
     QLabel* mMarkerLabel = nullptr;
     QPixmap mCrossPixmap;

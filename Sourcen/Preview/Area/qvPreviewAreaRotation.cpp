@@ -14,7 +14,7 @@
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>

@@ -7,7 +7,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>

@@ -1,13 +1,12 @@
-#include "Preview/Mouse/qvPreviewWidget.h"
+#include "Preview/Widget/qvPreviewWidget.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
-#include "Preview/Area/qvPreviewArea.h"
-#include "Preview/Mouse/qvPreviewAreaMouse.h"
-#include "Preview/Area/qvScannerFocusPreviewDialog.h"
+#include "Preview/Widget/qvPreviewInput.h"
+#include "Preview/Widget/qvPreviewPressListener.h"
 #include "Render/qvCursors.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
 
@@ -197,7 +196,7 @@ void CqvPreviewWidget::startPreview100Animation(const CqvBitmapBase* bitmap)
     mTimeLine->stop();
     mOverlayOpacity = 0.0;
     const QImage monitor = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(bitmap);
-    const QTransform transform = mPreviewArea ? mPreviewArea->mouse().getPreviewTransform() : QTransform();
+    const QTransform transform = mInput ? mInput->getPreviewTransform() : QTransform();
     mOverlayPixmap = QPixmap::fromImage(monitor.transformed(transform, Qt::SmoothTransformation));
     mOverlayOpacity = 0.4;
     mTimeLine->start();
@@ -234,12 +233,12 @@ void CqvPreviewWidget::paintEvent(QPaintEvent* event)
 void CqvPreviewWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    if (mResizeUpdatesBlocked || !mPreviewArea) return;
+    if (mResizeUpdatesBlocked || !mInput) return;
     if (mSkipNextResize) {
         mSkipNextResize = false;
         return;
     }
-    mPreviewArea->mouse().previewWidgetResized();
+    mInput->previewWidgetResized();
 }
 
 // ---- mouse and keys ----
@@ -249,11 +248,11 @@ void CqvPreviewWidget::handleMouseMove(Qt::MouseButtons buttons, const QPoint& p
     const CqvPointD position = relativePosition(point);
     mLastMousePosition = position;
     if (buttons & Qt::LeftButton) {
-        if (mPreviewArea) mPreviewArea->mouse().mouseDragged(position, modifiers);
+        if (mInput) mInput->mouseDragged(position, modifiers);
         return;
     }
     if (isNearImage(point)) {
-        if (mPreviewArea) mPreviewArea->mouse().mouseMoved(clampedRelativePosition(point), modifiers);
+        if (mInput) mInput->mouseMoved(clampedRelativePosition(point), modifiers);
         return;
     }
     setCursor(getCursor(1, 5));
@@ -283,7 +282,7 @@ void CqvPreviewWidget::mousePressEvent(QMouseEvent* event)
     mLastMousePosition = position;
     if (!isNearImage(event->pos())) return;
     mUseRepaint = true;
-    if (mPreviewArea) mPreviewArea->mouse().mousePressed(position, event->modifiers());
+    if (mInput) mInput->mousePressed(position, event->modifiers());
 }
 
 void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -294,7 +293,7 @@ void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
     } else {
         const CqvPointD position = clampedRelativePosition(event->pos());
         mLastMousePosition = position;
-        if (mPreviewArea) mPreviewArea->mouse().mouseReleased(position, event->modifiers());
+        if (mInput) mInput->mouseReleased(position, event->modifiers());
     }
     mUseRepaint = false;
 }
@@ -302,14 +301,14 @@ void CqvPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
 void CqvPreviewWidget::keyPressEvent(QKeyEvent* event)
 {
     if (!event) return;
-    if (mPreviewArea) mPreviewArea->mouse().keyPressed(event->key(), event->modifiers());
+    if (mInput) mInput->keyPressed(event->key(), event->modifiers());
     syntheticMouseMove(event->modifiers());
 }
 
 void CqvPreviewWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event) return;
-    if (mPreviewArea) mPreviewArea->mouse().keyReleased(event->key(), event->modifiers());
+    if (mInput) mInput->keyReleased(event->key(), event->modifiers());
     syntheticMouseMove(event->modifiers());
 }
 
@@ -317,7 +316,7 @@ bool CqvPreviewWidget::forwardKeyPress(int key)
 {
     if (!mMouseInside || hasFocus()) return false;
     const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
-    if (mPreviewArea) mPreviewArea->mouse().keyPressed(key, modifiers);
+    if (mInput) mInput->keyPressed(key, modifiers);
     syntheticMouseMove(modifiers);
     return true;
 }
@@ -325,7 +324,7 @@ bool CqvPreviewWidget::forwardKeyPress(int key)
 bool CqvPreviewWidget::forwardKeyRelease(int key)
 {
     if (!mMouseInside || hasFocus()) return false;
-    if (mPreviewArea) mPreviewArea->mouse().keyReleased(key, QGuiApplication::queryKeyboardModifiers());
+    if (mInput) mInput->keyReleased(key, QGuiApplication::queryKeyboardModifiers());
     return true;
 }
 
