@@ -538,6 +538,15 @@ TEST_F(DensitometerOnPreview, fixedPointsAreNumberedFoundRemovedAndChosenByThePa
     ASSERT_EQ(area.densitometers().getFixedDensitometers().size(), 2);
     EXPECT_EQ(area.densitometers().getFixedDensitometers().at(0)->getNumber(), 1);
     EXPECT_EQ(area.densitometers().getFixedDensitometers().at(1)->getNumber(), 2);
+    EXPECT_EQ(counts.last().at(0).toInt(), 2);
+    EXPECT_EQ(points->count(), 3);
+    // A point that is not in the list deletes nothing, and the panel hears the count again.
+    CqvDensitometer stranger(CqvPointD(0.5, 0.5));
+    const int heard = counts.count();
+    area.densitometers().removeFixedDensitometer(&stranger);
+    EXPECT_EQ(area.densitometers().getFixedDensitometers().size(), 2);
+    ASSERT_EQ(counts.count(), heard + 1);
+    EXPECT_EQ(counts.last().at(0).toInt(), 2);
 
     // Point 2 attaches the first fixed point; point 9 is ignored.
     CqvDensitometer* first = area.densitometers().getFixedDensitometers().at(0);

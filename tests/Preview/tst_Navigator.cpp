@@ -422,6 +422,23 @@ TEST_F(Navigator, aModeSetWithoutOverviewBuildsItAndAFrameModeStaysAFrameMode)
     }
 }
 
+// A zoomed overview asked for before the navigator had one of the whole area builds that one
+// first, so that leaving the zoomed mode shows the whole area again.
+TEST_F(Navigator, aZoomedOverviewWithoutOverviewBuildsItSoThatLeavingTheZoomShowsTheWholeArea)
+{
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+    ASSERT_EQ(navigator.mode(), 0);
+    ASSERT_TRUE(navigator.overviewImage().isNull());
+    navigator.showZoomedOverview(CqvRectD(0.25, 0.125, 0.75, 0.375));
+    EXPECT_EQ(navigator.mode(), 3);
+    EXPECT_TRUE(navigator.zoomImageSize().isValid() && !navigator.zoomImageSize().isEmpty());
+    area.navigator().setNavigatorMode(1);
+    EXPECT_EQ(navigator.mode(), 1);
+    EXPECT_EQ(navigator.overviewImage().size(), QSize(315, 157));
+    EXPECT_TRUE(std::unique_ptr<CqvBitmapBase>(navigator.composedBitmapForDisplay()));
+}
+
 TEST_F(Navigator, theTemporaryAreaOfADragged100PercentPreviewCentresTheRectangle)
 {
     zoomIntoTheMiddle();

@@ -98,6 +98,22 @@ protected:
         return path;
     }
 
+    // A raw source whose original tag holds the area's frames, with two more frames of its own
+    // in the global list.
+    QString addRawSourceWithOriginal(const char* name)
+    {
+        const QString path = addRawSource(name);
+        std::list<CqvScanFrame*> exported;
+        area.storedPreviews().prepareScanFramesForExport(exported);
+        EXPECT_TRUE(files().saveScanFramesXmpTag(
+            QStringLiteral("file:") + path, area.storedPreviews().createPreviewAreaXml(exported, true, true), true));
+        for (CqvScanFrame* frame : exported) delete frame;
+        const int index = frameList().indexOfSource(path);
+        for (const char* frame : {"X", "Y"})
+            frameList().addScanFrame(namedFrame(QLatin1String(frame)), QImage(), index, false);
+        return path;
+    }
+
     QTemporaryDir folder;
     CqvPreviewArea area;
 };
@@ -209,16 +225,7 @@ TEST_F(PreviewAreaState, aResetSourceOfTheUntitledJobKeepsOnlyItsFirstFrame)
     };
     QStringList paths;
     for (const char* name : {"Film 1.tif", "Film 2.tif"}) {
-        const QString path = addRawSource(name);
-        const QString location = QStringLiteral("file:") + path;
-        std::list<CqvScanFrame*> exported;
-        area.storedPreviews().prepareScanFramesForExport(exported);
-        ASSERT_TRUE(files().saveScanFramesXmpTag(
-            location, area.storedPreviews().createPreviewAreaXml(exported, true, true), true));
-        for (CqvScanFrame* frame : exported) delete frame;
-        const int index = frameList().indexOfSource(path);
-        for (const char* frame : {"X", "Y"})
-            frameList().addScanFrame(namedFrame(QLatin1String(frame)), QImage(), index, false);
+        const QString path = addRawSourceWithOriginal(name);
         ASSERT_GE(entriesOf(path), 3);
         paths << path;
     }
@@ -228,9 +235,32 @@ TEST_F(PreviewAreaState, aResetSourceOfTheUntitledJobKeepsOnlyItsFirstFrame)
     EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(0)));
     EXPECT_EQ(entriesOf(paths.at(0)), 1);
     EXPECT_EQ(area.getScanFrameCount(), 2u);
+    // The frame it keeps is the reset one, named after the file, not the edited first frame.
+    const int reset = frameList().indexOfSource(paths.at(0));
+    const CqvScanFrame* keptFrame = frameList().scanFrameOfEntry(frameList().entryIndicesOfSourceAt(reset).at(0));
+    ASSERT_TRUE(keptFrame);
+    EXPECT_EQ(keptFrame->getName(), QStringLiteral("Film 1"));
+    EXPECT_EQ(keptFrame->getAreaInches().boundingRect(), CqvRectD(0.1, 0.1, 0.4, 0.5));
 
     const int before = entriesOf(paths.at(1));
     frameList().setCurrentJobName(QStringLiteral("Holiday"));
     EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(QStringLiteral("file:") + paths.at(1)));
     EXPECT_EQ(entriesOf(paths.at(1)), before);
+}
+
+// Reset while the file is shown: the preview shows the reset frame, so that the next stored
+// state does not write the edited frames back.
+TEST_F(PreviewAreaState, aResetOfTheShownSourceReloadsThePreviewWithTheResetFrame)
+{
+    const QString path = addRawSourceWithOriginal("Film 3.tif");
+    const QString location = QStringLiteral("file:") + path;
+    const int index = frameList().indexOfSource(path);
+    area.slotLoadFromGlobalFrameList();
+    ASSERT_GE(area.getScanFrameCount(), 2u);
+
+    EXPECT_TRUE(area.storedPreviews().resetQuorraRAWTagOfFile(location));
+    ASSERT_EQ(area.getScanFrameCount(), 1u);
+    EXPECT_EQ(area.getScanFrame(0)->getName(), QStringLiteral("Film 3"));
+    EXPECT_EQ(area.getScanFrame(0)->getAreaInches().boundingRect(), CqvRectD(0.1, 0.1, 0.4, 0.5));
+    EXPECT_EQ(frameList().entryIndicesOfSourceAt(index).size(), 1);
 }

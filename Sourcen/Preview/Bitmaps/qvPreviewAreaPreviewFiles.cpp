@@ -392,12 +392,17 @@ bool CqvPreviewAreaStoredPreviews::resetQuorraRAWTagOfFile(const QString& locati
     // Only the first frame stays.
     for (size_t i = 1; i < frames.size(); ++i) delete frames[i];
     frames.resize(std::min<size_t>(frames.size(), 1));
-    // A source of the job still open keeps only its first frame too; reloading the kept frame
-    // into the preview belongs to the light table.
+    // A source of the job still open keeps only its first frame too, and that frame becomes the
+    // reset one: otherwise the next stored state would write the edited frames back.
     CqvGlobalFrameList& jobs = frameList();
     const int source = jobs.indexOfSource(path);
-    if (saved && jobs.currentJobName() == QLatin1String("Untitled") && source >= 0)
+    if (saved && jobs.currentJobName() == QLatin1String("Untitled") && source >= 0) {
         mArea.reduceSourceToFirstFrame(source);
+        if (!frames.empty() && jobs.frameCountOfSource(source) == 1) {
+            jobs.replaceSourceFrames(frames, source);
+            if (source == jobs.currentSourceIndex()) mArea.slotLoadFromGlobalFrameList();
+        }
+    }
     for (CqvScanFrame* frame : frames) delete frame;
     return saved;
 }

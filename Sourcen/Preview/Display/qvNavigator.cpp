@@ -154,6 +154,9 @@ void CqvNavigator::setNavigatorMode(int mode)
 
 void CqvNavigator::showZoomedOverview(const CqvRectD& areaInches)
 {
+    // Without an overview of the whole area the way back out of the zoomed mode would find no
+    // picture: the preview area builds one first.
+    if (!isFrameMode() && mPreviewArea) mPreviewArea->navigator().buildNavigatorOverview(2);
     takeResolution();
     mMode = 3;
     mZoomArea = areaInches;

@@ -119,8 +119,8 @@ void CqvPreviewAreaDensitometers::addFixedDensitometer(CqvDensitometer* densitom
 
 void CqvPreviewAreaDensitometers::removeFixedDensitometer(CqvDensitometer* densitometer)
 {
-    if (!mFixedDensitometers.removeOne(densitometer)) return;
-    delete densitometer;
+    // A point that is not in the list is not ours to delete; the panel still hears the count.
+    if (mFixedDensitometers.removeOne(densitometer)) delete densitometer;
     renumberFixedDensitometers();
 }
 
