@@ -539,6 +539,7 @@ public:
     void deleteAllScanFrames(bool releaseMarkers);
     void deleteScanFramesInVisibleArea();
     void reduceSourceToFirstFrame(int sourceIndex) override;
+    void reloadFromGlobalFrameList() override { slotLoadFromGlobalFrameList(); }
     // The job manager's delete; false when the area went back to its default frames.
     bool deleteGlobalFrameListEntries(QList<int> entries);
     // The (2 radius - 1)-pixel square of the display bitmap centred on the point's pixel; null

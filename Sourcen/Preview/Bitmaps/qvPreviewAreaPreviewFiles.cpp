@@ -400,7 +400,7 @@ bool CqvPreviewAreaStoredPreviews::resetQuorraRAWTagOfFile(const QString& locati
         mArea.reduceSourceToFirstFrame(source);
         if (!frames.empty() && jobs.frameCountOfSource(source) == 1) {
             jobs.replaceSourceFrames(frames, source);
-            if (source == jobs.currentSourceIndex()) mArea.slotLoadFromGlobalFrameList();
+            if (source == jobs.currentSourceIndex()) mArea.reloadFromGlobalFrameList();
         }
     }
     for (CqvScanFrame* frame : frames) delete frame;

@@ -43,6 +43,8 @@ public:
     virtual const CqvDockWidgetContainer& getDialogList() const = 0;
     virtual void resizeInBitmaps(const CqvSizeT<int>& size) = 0;
     virtual void reduceSourceToFirstFrame(int sourceIndex) = 0;
+    // Shows the current source again from the frame list (its frames were replaced there).
+    virtual void reloadFromGlobalFrameList() = 0;
 
     // ---- the display, the marks and the navigator over the bitmaps ----
     virtual void drawScanFrames(bool a, bool b) = 0;
