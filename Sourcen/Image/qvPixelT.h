@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image/qvComplexT.h"
+#include "Image/qvSampleCast.h"
 
 #include <QtCore/QMetaType>
 
@@ -86,6 +87,20 @@ public:
         return true;
     }
     friend bool operator!=(const CqvPixelT& a, const CqvPixelT& b) { return !(a == b); }
+
+    // An 8-bit grey pixel (with or without its second channel) weighted by a factor, as a
+    // blend weighs it: each sample times the factor in single precision, truncated toward
+    // zero. A product beyond 0..255 saturates (NaN gives 0) like every integer sample.
+    template<class U = T,
+        std::enable_if_t<std::is_same<U, unsigned char>::value && Max == 255 && (N <= 2), int> = 0>
+    CqvPixelT operator*(float factor) const
+    {
+        CqvPixelT weighted;
+        for (int c = 0; c < N; ++c)
+            weighted.samples[c] = NqvSample::truncateSaturated<unsigned char>(
+                double(float(samples[c]) * factor), 0.0, 255.0);
+        return weighted;
+    }
 
     T samples[N];
 };

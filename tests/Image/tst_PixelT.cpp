@@ -120,6 +120,36 @@ TEST(SampleCast, SaturatesInsteadOfWrapping)
     EXPECT_EQ(NqvSample::fromReal<int>(std::nan(""), 1), 0);
 }
 
+TEST(PixelT, EightBitGreyPixelsTimesAFactor)
+{
+    struct Case
+    {
+        unsigned char first, second;
+        float factor;
+        int expectedFirst, expectedSecond;
+    };
+    // Truncated toward zero, never rounded; beyond the range the product saturates.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {{200, 7, 0.5f, 100, 3}, {255, 1, 0.999f, 254, 0}, {10, 0, 0.0f, 0, 0},
+        {200, 100, 1.5f, 255, 150}, {50, 50, -1.0f, 0, 0}, {90, 3, nan, 0, 0}};
+    for (const auto& c : cases) {
+        CqvPixelT<unsigned char, 2, 255> pair;
+        pair[0] = c.first;
+        pair[1] = c.second;
+        const CqvPixelT<unsigned char, 2, 255> weighted = pair * c.factor;
+        EXPECT_EQ(int(weighted[0]), c.expectedFirst) << int(c.first) << " x " << c.factor;
+        EXPECT_EQ(int(weighted[1]), c.expectedSecond) << int(c.second) << " x " << c.factor;
+        CqvPixelT<unsigned char, 1, 255> grey;
+        grey[0] = c.first;
+        EXPECT_EQ(int((grey * c.factor)[0]), c.expectedFirst) << int(c.first) << " x " << c.factor;
+    }
+    // The source pixel stays as it was.
+    CqvPixelT<unsigned char, 1, 255> grey;
+    grey[0] = 120;
+    (void)(grey * 0.25f);
+    EXPECT_EQ(int(grey[0]), 120);
+}
+
 TEST(SampleCast, RoundsHalvesAwayFromZeroInDoublePrecision)
 {
     struct Case
