@@ -405,8 +405,9 @@ void CqvHolderCoordinatesEPE10000::setReferencePointInfo(const float* referenceP
         m_expectedCountOfType[t] = 1;
         for (int j = 0; j < 6 && j < n; ++j) {
             const CqvPointT<float> a = p.at(j);
-            appendSearchArea(type, orderedArea(float(a.x - w / 2 - m), float(a.y - h / 2 - m), float(a.x + w / 2 + m),
-                                       float(a.y + h / 2 + m)));
+            // the point and the margin in single precision, the half mark in double, as for the other types
+            appendSearchArea(type, orderedArea(float(a.x - m - w / 2), float(a.y - m - h / 2), float(a.x + m + w / 2),
+                                       float(a.y + m + h / 2)));
         }
     }
 }
