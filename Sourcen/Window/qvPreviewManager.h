@@ -97,6 +97,8 @@ public:
     void disconnectPreviewArea();
     // Scanner mode: the frame settings file of the scanner and scan mode into the preview area.
     void loadFrameSettings();
+    // Scanner mode: the preview stored for the scanner and its scan mode, else the bare scan area.
+    void showStoredPreviewOrEmptyScanArea();
     bool needsIT8Prescan();
     void prescanNextQueuedSource(bool keepHead);
     bool isInfraredWanted(const CqvScanFrame* frame, bool forPreview, bool forFullResolution) const;

@@ -4,6 +4,9 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "Preview/Area/qvPreviewAreaFrameEditor.h"
 #include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
@@ -2035,6 +2038,31 @@ TEST_F(PreviewManager, anotherOriginalClearsTheWidgetAndDropsTheBackFrame)
     EXPECT_TRUE(oldBackFrame.isNull());
 }
 
+// Each original shows its own stored preview again when it comes back.
+TEST_F(PreviewManager, anOriginalThatComesBackShowsItsStoredPreview)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    // The prescan's end writes the preview of this original beside the preferences.
+    ASSERT_TRUE(waitUntil([&] { return area.storedPreviews().hasStoredPreview(); }, NqvTestEnv::kPatienceMs));
+    const int first = manager->getScannerDescription().getOriginalScanMode();
+
+    QAction other;
+    other.setData(first == 1 ? 2 : 1);
+    manager->slotOriginalChanged(&other);
+    EXPECT_FALSE(area.storedPreviews().isInBitmapFromStore()) << "the other original has no preview yet";
+
+    QAction back;
+    back.setData(first);
+    manager->slotOriginalChanged(&back);
+    EXPECT_TRUE(area.storedPreviews().isInBitmapFromStore());
+    EXPECT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
+}
+
 // The area answers the manager's pause and passes a rotation on to it.
 TEST_F(PreviewManager, theAreaAnswersThePauseAndPassesRotationsToTheManager)
 {
@@ -2550,21 +2578,32 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
 
 // ---- image files ----
 
-TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+namespace {
+// Two small TIFF files, a.tif and b.tif, in the folder and in the job list; their paths, or
+// none when one of them could not be written or listed.
+QStringList addTwoImageFileSources(const QTemporaryDir& folder)
 {
-    NqvSystem::setImageFileMode(true);
-    QTemporaryDir folder;
     QStringList paths;
     for (const char* name : {"a.tif", "b.tif"}) {
         auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
         bitmap->setResolution(qMakePair(100.0, 100.0));
         const QString path = folder.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        if (!CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap)) return {};
         QString error;
-        frameList().addImageFileSource(path, QString(), &error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        CqvSingleton<CqvGlobalFrameList>::instance().addImageFileSource(path, QString(), &error);
+        if (!error.isEmpty()) return {};
         paths << path;
     }
+    return paths;
+}
+} // namespace
+
+TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const QStringList paths = addTwoImageFileSources(folder);
+    ASSERT_EQ(paths.size(), 2);
     frameList().setCurrentSource(0, true);
     frameList().sourceInfo(1)->rotation = 1;
     frameList().sourceInfo(1)->mirrored = true;
@@ -2586,6 +2625,36 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     // The open file is shown unturned again, not as the file that failed.
     EXPECT_EQ(manager->getPreviewArea().getPreviewQuarterTurns(), 0);
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
+}
+
+// The mask chosen on one file's preview names a mask of that file: another file opened forgets
+// it, or the mask tools would work on a mask the new file does not have.
+TEST_F(PreviewManager, anotherFileOpenedForgetsTheChosenMask)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const QStringList paths = addTwoImageFileSources(folder);
+    ASSERT_EQ(paths.size(), 2);
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->switchToSource(paths.at(0));
+    ASSERT_TRUE(manager->originalChanged(9));
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    auto* mask = new CqvMaskPolygon;
+    mask->addPoint(QPointF(0.1, 0.1), true);
+    mask->addPoint(QPointF(0.5, 0.1), false);
+    mask->addPoint(QPointF(0.3, 0.4), false);
+    mask->close();
+    masks.insertMask(QStringLiteral("Mask_1"), mask);
+    area.filterActions().slotSetMaskID(QStringLiteral("Mask_1"));
+    ASSERT_EQ(area.filterActions().getCurrentMaskName(), QStringLiteral("Mask_1"));
+
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_EQ(manager->getSourcePath(), QStringLiteral("file:") + paths.at(1));
+    EXPECT_TRUE(area.filterActions().getCurrentMaskName().isEmpty());
+    manager->slotCancelPrescan();
+    masks.clear();
 }
 
 // The title counts the files of the job list, and follows a file added to the list or taken
