@@ -166,6 +166,13 @@ protected:
         manager->showMainUserInterface(nullptr);
         return manager;
     }
+    // One prescan, run to its end; false when the end did not come.
+    static bool prescanToItsEnd(CqvPreviewManager& manager)
+    {
+        QSignalSpy complete(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        manager.slotStartPrescan();
+        return waitUntil([&] { return complete.count() == 1; }, 60000);
+    }
 };
 
 // A file of the name in the folder; false when it could not be made.
@@ -1961,9 +1968,7 @@ TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
     if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    manager->slotStartPrescan();
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(prescanToItsEnd(*manager));
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
@@ -2044,9 +2049,7 @@ TEST_F(PreviewManager, anOriginalThatComesBackShowsItsStoredPreview)
     if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    manager->slotStartPrescan();
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(prescanToItsEnd(*manager));
     // The prescan's end writes the preview of this original beside the preferences.
     ASSERT_TRUE(waitUntil([&] { return area.storedPreviews().hasStoredPreview(); }, NqvTestEnv::kPatienceMs));
     const int first = manager->getScannerDescription().getOriginalScanMode();
@@ -2378,9 +2381,7 @@ TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOf
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     manager->getPreviewUI()->init(std::vector<int>());
     CqvPreviewArea& area = manager->getPreviewArea();
-    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    manager->slotStartPrescan();
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(prescanToItsEnd(*manager));
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     options().setNoNagWarningImageAutomatics(false);
