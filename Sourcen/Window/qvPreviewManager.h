@@ -143,6 +143,9 @@ public:
     // Called by the preview area when a prescan ends, in this order.
     void continueSourceQueue() override;
     void prescanComplete() override;
+    // The area showed a stored or cached preview instead of prescanning: an opened source is
+    // finished as the end of its prescan would have finished it.
+    void previewImageReady() override;
     // After a feeder page's prescan: the page is queued with the feeder frame and counted.
     void doFinalADFScan();
     bool isPrescanFailed() const override { return mPrescanFailed; }

@@ -3419,6 +3419,42 @@ TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
     options().setMultiImageScanner(false);
 }
 
+// An image of the holder that comes back shows the preview stored for it without a prescan;
+// its change ends all the same: the list, the cursor and the window are free again.
+TEST_F(PreviewManager, aSourceShownFromItsStoredPreviewEndsItsChangeWithoutAPrescan)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    QSignalSpy prescanAsked(&area, &CqvPreviewArea::signalStartImmediatePrescan);
+    const auto changeEnded = [&] {
+        return !manager->isTransferRunning() && !frameList().isBusy() && !QGuiApplication::overrideCursor()
+            && manager->getPreviewUI()->operationState().getProcessingState() == 0;
+    };
+    // Each image is prescanned once, which stores its preview.
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        const int before = complete.count();
+        manager->slotCurrentSourceChangedGFL(index);
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == before + 1 && changeEnded(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return area.storedPreviews().hasStoredPreview(); }, NqvTestEnv::kPatienceMs));
+    }
+
+    const int asked = prescanAsked.count();
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_TRUE(area.storedPreviews().isInBitmapFromStore());
+    EXPECT_TRUE(waitUntil(changeEnded, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(prescanAsked.count(), asked);
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    options().setMultiImageScanner(false);
+}
+
 // One chosen source is shown at once; several go to the job manager, where the user picks.
 TEST_F(PreviewManager, choosingSeveralSourcesOpensTheJobManagerInsteadOfSwitching)
 {

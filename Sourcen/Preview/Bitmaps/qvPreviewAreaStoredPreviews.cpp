@@ -10,6 +10,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Display/qvNavigator.h"
+#include "Preview/Host/qvPreviewAreaHost.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
 #include "Preview/Area/qvPreviewAreaPrescan.h"
@@ -106,6 +107,7 @@ bool CqvPreviewAreaStoredPreviews::loadZoomedArea(bool allowPrescan, bool forceP
     }
     if (found) {
         emit mArea.signalZoomBitmapFound();
+        if (CqvPreviewAreaHost* host = mArea.getHost()) host->previewImageReady();
         emit mArea.signalInBitmapBlockChanged(
             CqvRect(0, 0, std::abs(mArea.getInBitmapSize().width), std::abs(mArea.getInBitmapSize().height)));
     }
