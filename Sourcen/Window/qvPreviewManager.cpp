@@ -354,12 +354,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     if (NqvSystem::isImageFileMode()) {
         offerLastSavedJob();
     } else {
-        if (!mPreviewArea.storedPreviews().hasStoredPreview()
-            || !mPreviewArea.storedPreviews().loadStoredPreview())
-            mPreviewArea.showEmptyScanArea();
-        // A zoom into the stored preview draws on the finer one stored beside it.
-        mPreviewArea.storedPreviews().loadStoredHiResPreview();
-        mPreviewArea.display().emitInBitmapBlockChangedAll();
+        showStoredPreviewOrEmptyScanArea();
     }
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
@@ -379,6 +374,15 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
             delete intro;
         }
     }
+}
+
+void CqvPreviewManager::showStoredPreviewOrEmptyScanArea()
+{
+    if (!mPreviewArea.storedPreviews().hasStoredPreview() || !mPreviewArea.storedPreviews().loadStoredPreview())
+        mPreviewArea.showEmptyScanArea();
+    // A zoom into the stored preview draws on the finer one stored beside it.
+    mPreviewArea.storedPreviews().loadStoredHiResPreview();
+    mPreviewArea.display().emitInBitmapBlockChangedAll();
 }
 
 void CqvPreviewManager::getScannerInfo(CqvBitmapHead& out, int activeScannerMode)

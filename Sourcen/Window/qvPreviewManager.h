@@ -97,6 +97,8 @@ public:
     void disconnectPreviewArea();
     // Scanner mode: the frame settings file of the scanner and scan mode into the preview area.
     void loadFrameSettings();
+    // Scanner mode: the preview stored for the scanner and its scan mode, else the bare scan area.
+    void showStoredPreviewOrEmptyScanArea();
     bool needsIT8Prescan();
     void prescanNextQueuedSource(bool keepHead);
     bool isInfraredWanted(const CqvScanFrame* frame, bool forPreview, bool forFullResolution) const;
@@ -141,6 +143,9 @@ public:
     // Called by the preview area when a prescan ends, in this order.
     void continueSourceQueue() override;
     void prescanComplete() override;
+    // The area showed a stored or cached preview instead of prescanning: an opened source is
+    // finished as the end of its prescan would have finished it.
+    void previewImageReady() override;
     // After a feeder page's prescan: the page is queued with the feeder frame and counted.
     void doFinalADFScan();
     bool isPrescanFailed() const override { return mPrescanFailed; }

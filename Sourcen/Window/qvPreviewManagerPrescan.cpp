@@ -502,6 +502,15 @@ void CqvPreviewManager::continueSourceQueue()
     if (mPrescanCounterTotal < 1 && mPreviewUI) mPreviewUI->operationState().setProcessingState(0);
 }
 
+void CqvPreviewManager::previewImageReady()
+{
+    // After the area's zoom has ended: the next queued source may start a zoom of its own. A
+    // prescan under way ends the source change itself.
+    QMetaObject::invokeMethod(this, [this] {
+        if (mTransferRunning && !mPrescan) continueSourceQueue();
+    }, Qt::QueuedConnection);
+}
+
 void CqvPreviewManager::prescanComplete()
 {
     if (mPrescan) {

@@ -1,4 +1,5 @@
 #include "Window/qvPreviewManager.h"
+#include "Preview/Area/qvPreviewAreaFilterActions.h"
 #include "Preview/Area/qvPreviewAreaFrameEditor.h"
 #include "Preview/Area/qvPreviewAreaSettings.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -110,6 +111,8 @@ bool CqvPreviewManager::originalChanged(int scanMode)
             mPreviewArea.settings().setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
         }
         o.setScanMode(originalType);
+        // The masks chosen on the old original or file mark nothing on the new one.
+        mPreviewArea.filterActions().resetAllMasks();
         if (NqvSystem::isImageFileMode()) {
             // The prescan of the whole picture starts from here; the stored views and the
             // high-resolution preview of the file before are no views of this one.
@@ -117,6 +120,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
             mPreviewArea.zoom().resetZoom(0.0);
         } else {
             loadFrameSettings();
+            showStoredPreviewOrEmptyScanArea();
         }
     }
     return true;

@@ -4,6 +4,9 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "Preview/Area/qvPreviewAreaFrameEditor.h"
 #include "Preview/Area/qvPreviewAreaFilterActions.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "../Jobs/qvFrameListTestSupport.h"
@@ -173,6 +176,14 @@ protected:
         front->setOutResDPI(300.0, false);
         area.zoom().setPreview100AreaInches(CqvRectD(1.0, 1.0, 1.5, 1.25));
         return front;
+    }
+
+    // One prescan, run to its end; false when the end did not come.
+    static bool prescanToItsEnd(CqvPreviewManager& manager)
+    {
+        QSignalSpy complete(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        manager.slotStartPrescan();
+        return waitUntil([&] { return complete.count() == 1; }, 60000);
     }
 };
 
@@ -1989,9 +2000,7 @@ TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
     if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
-    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    manager->slotStartPrescan();
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(prescanToItsEnd(*manager));
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
@@ -2064,6 +2073,29 @@ TEST_F(PreviewManager, anotherOriginalClearsTheWidgetAndDropsTheBackFrame)
     EXPECT_TRUE(widget->pixmap().isNull());
     // The frames made anew for the new original get a back frame of their own.
     EXPECT_TRUE(oldBackFrame.isNull());
+}
+
+// Each original shows its own stored preview again when it comes back.
+TEST_F(PreviewManager, anOriginalThatComesBackShowsItsStoredPreview)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_TRUE(prescanToItsEnd(*manager));
+    // The prescan's end writes the preview of this original beside the preferences.
+    ASSERT_TRUE(waitUntil([&] { return area.storedPreviews().hasStoredPreview(); }, NqvTestEnv::kPatienceMs));
+    const int first = manager->getScannerDescription().getOriginalScanMode();
+
+    QAction other;
+    other.setData(first == 1 ? 2 : 1);
+    manager->slotOriginalChanged(&other);
+    EXPECT_FALSE(area.storedPreviews().isInBitmapFromStore()) << "the other original has no preview yet";
+
+    QAction back;
+    back.setData(first);
+    manager->slotOriginalChanged(&back);
+    EXPECT_TRUE(area.storedPreviews().isInBitmapFromStore());
+    EXPECT_FALSE(area.bitmaps().getInBitmapValidRegion().isEmpty());
 }
 
 // The area answers the manager's pause and passes a rotation on to it.
@@ -2381,9 +2413,7 @@ TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOf
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     manager->getPreviewUI()->init(std::vector<int>());
     CqvPreviewArea& area = manager->getPreviewArea();
-    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
-    manager->slotStartPrescan();
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(prescanToItsEnd(*manager));
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     options().setNoNagWarningImageAutomatics(false);
@@ -2581,21 +2611,32 @@ TEST_F(PreviewManager, aFeederRunWithAutomaticFramingPrescansAndQueuesOnePageAft
 
 // ---- image files ----
 
-TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+namespace {
+// Two small TIFF files, a.tif and b.tif, in the folder and in the job list; their paths, or
+// none when one of them could not be written or listed.
+QStringList addTwoImageFileSources(const QTemporaryDir& folder)
 {
-    NqvSystem::setImageFileMode(true);
-    QTemporaryDir folder;
     QStringList paths;
     for (const char* name : {"a.tif", "b.tif"}) {
         auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
         bitmap->setResolution(qMakePair(100.0, 100.0));
         const QString path = folder.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        if (!CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap)) return {};
         QString error;
-        frameList().addImageFileSource(path, QString(), &error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        CqvSingleton<CqvGlobalFrameList>::instance().addImageFileSource(path, QString(), &error);
+        if (!error.isEmpty()) return {};
         paths << path;
     }
+    return paths;
+}
+} // namespace
+
+TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheList)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const QStringList paths = addTwoImageFileSources(folder);
+    ASSERT_EQ(paths.size(), 2);
     frameList().setCurrentSource(0, true);
     frameList().sourceInfo(1)->rotation = 1;
     frameList().sourceInfo(1)->mirrored = true;
@@ -2617,6 +2658,36 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     // The open file is shown unturned again, not as the file that failed.
     EXPECT_EQ(manager->getPreviewArea().getPreviewQuarterTurns(), 0);
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
+}
+
+// The mask chosen on one file's preview names a mask of that file: another file opened forgets
+// it, or the mask tools would work on a mask the new file does not have.
+TEST_F(PreviewManager, anotherFileOpenedForgetsTheChosenMask)
+{
+    NqvSystem::setImageFileMode(true);
+    QTemporaryDir folder;
+    const QStringList paths = addTwoImageFileSources(folder);
+    ASSERT_EQ(paths.size(), 2);
+    frameList().setCurrentSource(0, true);
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->switchToSource(paths.at(0));
+    ASSERT_TRUE(manager->originalChanged(9));
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    auto* mask = new CqvMaskPolygon;
+    mask->addPoint(QPointF(0.1, 0.1), true);
+    mask->addPoint(QPointF(0.5, 0.1), false);
+    mask->addPoint(QPointF(0.3, 0.4), false);
+    mask->close();
+    masks.insertMask(QStringLiteral("Mask_1"), mask);
+    area.filterActions().slotSetMaskID(QStringLiteral("Mask_1"));
+    ASSERT_EQ(area.filterActions().getCurrentMaskName(), QStringLiteral("Mask_1"));
+
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_EQ(manager->getSourcePath(), QStringLiteral("file:") + paths.at(1));
+    EXPECT_TRUE(area.filterActions().getCurrentMaskName().isEmpty());
+    manager->slotCancelPrescan();
+    masks.clear();
 }
 
 // The title counts the files of the job list, and follows a file added to the list or taken
@@ -3377,6 +3448,42 @@ TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
     EXPECT_FALSE(manager->isTransferRunning());
     EXPECT_FALSE(frameList().isBusy());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    options().setMultiImageScanner(false);
+}
+
+// An image of the holder that comes back shows the preview stored for it without a prescan;
+// its change ends all the same: the list, the cursor and the window are free again.
+TEST_F(PreviewManager, aSourceShownFromItsStoredPreviewEndsItsChangeWithoutAPrescan)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    QSignalSpy prescanAsked(&area, &CqvPreviewArea::signalStartImmediatePrescan);
+    const auto changeEnded = [&] {
+        return !manager->isTransferRunning() && !frameList().isBusy() && !QGuiApplication::overrideCursor()
+            && manager->getPreviewUI()->operationState().getProcessingState() == 0;
+    };
+    // Each image is prescanned once, which stores its preview.
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        const int before = complete.count();
+        manager->slotCurrentSourceChangedGFL(index);
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == before + 1 && changeEnded(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return area.storedPreviews().hasStoredPreview(); }, NqvTestEnv::kPatienceMs));
+    }
+
+    const int asked = prescanAsked.count();
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_TRUE(area.storedPreviews().isInBitmapFromStore());
+    EXPECT_TRUE(waitUntil(changeEnded, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(prescanAsked.count(), asked);
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
     options().setMultiImageScanner(false);
 }
 

@@ -10,6 +10,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
+#include "Preview/Host/qvPreviewAreaHost.h"
 #include "Preview/Bitmaps/qvPreviewAreaPreviewRequests.h"
 #include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
@@ -102,6 +103,7 @@ bool CqvPreviewAreaStoredPreviews::loadZoomedArea(bool allowPrescan, bool forceP
     }
     if (found) {
         mArea.emitZoomBitmapFound();
+        if (CqvPreviewAreaHost* host = mArea.getHost()) host->previewImageReady();
         mArea.emitInBitmapBlockChanged(
             CqvRect(0, 0, std::abs(mArea.getInBitmapSize().width), std::abs(mArea.getInBitmapSize().height)));
     }

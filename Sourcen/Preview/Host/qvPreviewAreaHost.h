@@ -21,6 +21,9 @@ public:
     // The prescan's end: the manager takes its result and moves its source queue on.
     virtual void continueSourceQueue() = 0;
     virtual void prescanComplete() = 0;
+    // The visible area was filled without a prescan (a stored or cached preview): what that
+    // prescan's end would have done for an opened source is up to the manager.
+    virtual void previewImageReady() = 0;
     virtual void applyOrientation(int quarterTurns, bool mirror, bool verticalMirror, bool last) = 0;
 
     // ---- the window's parts; null while no window is shown ----
