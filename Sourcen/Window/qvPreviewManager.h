@@ -534,7 +534,7 @@ public slots:
 private slots:
     void slotPrintLayoutScansReady();
     // The 100 % view's end: its prescan's result, the frame's region at full size, is let go
-    // unless a calibration reads it.
+    // unless a calibration reads it (see dropPrescanResultUnlessCalibrating).
     void slotPreview100Closed();
     void slotPrintLayoutScansCancelled();
     // The running prescan reported a scanner or reader error: it ends as a finished one
@@ -555,6 +555,11 @@ private:
     // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
     double deepstackExposure(const char* slotName) const;
     void connectPrescan(bool withProgress);
+    // Lets the prescan's result go unless a calibration runs: a 100 % prescan's result is the
+    // frame's region at full size (a whole picture's worth when the frame covers it), which the
+    // frame's own 100 % bitmap holds as well; only a calibration's bitmap request reads it, and
+    // without it that request takes the preview.
+    void dropPrescanResultUnlessCalibrating();
     // The frame settings file of the current scanner and source, or empty where nothing is to
     // be stored (before the window is shown, without a current image file, for a file that
     // could not be read).

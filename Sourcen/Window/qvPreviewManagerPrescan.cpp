@@ -516,6 +516,8 @@ void CqvPreviewManager::prescanComplete()
     if (mPrescan) {
         delete mPrescanResultBitmap;
         mPrescanResultBitmap = mPrescan->takeResultBitmap();
+        // The 100 % view holds the same pixels in the frame's 100 % bitmap from here on.
+        if (mPreviewArea.zoom().getPreview100Area().hasArea()) dropPrescanResultUnlessCalibrating();
         mPrescan->deleteLater();
         mPrescan = nullptr;
         if (NqvSystem::isImageFileMode() && mPreviewUI) mPreviewUI->operationState().setRunActionEnabled(true);
@@ -542,9 +544,13 @@ void CqvPreviewManager::prescanComplete()
 
 void CqvPreviewManager::slotPreview100Closed()
 {
-    // The result of the view's prescan is the frame's region at full resolution (a whole
-    // picture's worth when the frame covers it); only a calibration's bitmap request reads it,
-    // and a calibration runs its own prescans. Without it that request takes the preview.
+    // A calibration that prescanned in the view kept its result; once it is over, the view's end
+    // lets it go.
+    dropPrescanResultUnlessCalibrating();
+}
+
+void CqvPreviewManager::dropPrescanResultUnlessCalibrating()
+{
     if (mCalibrationRunning || mPrinterCalibrationRunning || !mPrescanResultBitmap) return;
     delete mPrescanResultBitmap;
     mPrescanResultBitmap = nullptr;

@@ -7,6 +7,7 @@
 #include "Preview/Bitmaps/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvCopyBitmapThread.h"
 #include "Image/qvBitmapMemory.h"
 #include "../Control/qvPixelTestFilters.h"
 
@@ -297,7 +298,7 @@ TEST_F(CqvFrameListTest, theCachesControlsHandTheirResultOverAndKeepNothingOfThe
     }
 }
 
-TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorImage)
+TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorImageIsRenderedOnlyWhenAsked)
 {
     tasks().setStartEnabled(true);
     CqvPreviewArea area;
@@ -318,18 +319,30 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     ASSERT_TRUE(waitUntil([&] { return !cache.getFrontFrameImage().isNull() && cache.hasFrontFrameBitmap(); }));
     EXPECT_EQ(cache.getFrontFrameImage().size(), QSize(40, 40));
 
-    // A processed copy: the image handed over from the thread is the monitor image of the
-    // frame's result, byte for byte.
+    // A processed copy brings no screen image along (at 100 % it would be a whole picture's
+    // worth that only the clone tool's cursor reads); the first ask renders the monitor image of
+    // the frame's result, byte for byte, and later asks get the same one.
     const std::unique_ptr<Bitmap16> result = strip(40, 0, 40, -1, 100.0);
     ASSERT_TRUE(front->keepFullAreaResult(*result));
+    const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
+    ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
     cache.startFrontFrameCopy(true);
+    ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+    EXPECT_FALSE(cache.holdsFrontFrameImage());
     const QImage expected = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(result.get());
     ASSERT_FALSE(expected.isNull());
-    ASSERT_TRUE(waitUntil([&] { return cache.getFrontFrameImage() == expected; }));
+    EXPECT_EQ(cache.getFrontFrameImage(), expected);
+    EXPECT_TRUE(cache.holdsFrontFrameImage());
+    EXPECT_EQ(cache.getFrontFrameImage().constBits(), cache.getFrontFrameImage().constBits());
     const std::unique_ptr<CqvBitmapBase> copied(cache.getFrontFrameBlock(CqvRect(0, 0, 40, 40)));
     ASSERT_TRUE(copied);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(at(*copied, x, y), at(*result, x, y)) << x << "," << y;
+
+    // A new bitmap takes the old one's image along: the next ask shows the new pixels.
+    cache.setFrontFrameBitmap(strip(20, 0, 20, 500, 100.0).release(), false);
+    EXPECT_FALSE(cache.holdsFrontFrameImage());
+    EXPECT_EQ(cache.getFrontFrameImage().size(), QSize(20, 20));
 
     // The view's end takes the copy's bitmap and its image alike.
     area.zoom().closePreview100();

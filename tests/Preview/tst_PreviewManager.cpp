@@ -1454,8 +1454,7 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
     // 0.5 x 0.25 inches at 300 dpi.
     EXPECT_TRUE(front->hasBitmap100());
-    ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
-    EXPECT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+    EXPECT_EQ(front->getBitmap100ValidRect(), CqvRect(0, 0, 150, 75));
 
     // Without a front frame the request only logs.
     area.deleteAllFrames();
@@ -1468,24 +1467,31 @@ TEST_F(PreviewManager, aPendingFullResolutionRegionTurnsThePrescanIntoOneOfTheFr
 
 // Leaving the 100 % view lets its prescan's full-resolution result go (at a film scan's size a
 // whole picture held for nothing); while a calibration runs, whose bitmap request reads it, it stays.
-TEST_F(PreviewManager, theOneHundredPercentPrescansResultGoesWithTheViewUnlessACalibrationRuns)
+TEST_F(PreviewManager, theOneHundredPercentPrescansResultGoesAtItsEndUnlessACalibrationRuns)
 {
+    // The frame's 100 % bitmap holds the same pixels: while the view is open only the frame's
+    // copy stays, and a calibration's result stays until the view ends after the calibration.
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     for (const bool calibrating : {false, true}) {
         SCOPED_TRACE(calibrating ? "a calibration runs" : "no calibration");
-        ASSERT_NE(frameTheOneHundredPercentRegion(area), nullptr);
+        CqvScanFrame* front = frameTheOneHundredPercentRegion(area);
+        ASSERT_NE(front, nullptr);
+        manager->setCalibrationRunning(calibrating);
         const int before = complete.count();
         manager->slotStartPrescan();
         ASSERT_TRUE(waitUntil([&] { return complete.count() == before + 1 && !manager->getPrescan(); }, 60000));
-        ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
-        ASSERT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
-        manager->setCalibrationRunning(calibrating);
+        EXPECT_EQ(front->getBitmap100ValidRect(), CqvRect(0, 0, 150, 75));
+        EXPECT_EQ(manager->getPrescanResultBitmap() != nullptr, calibrating);
+        if (calibrating) EXPECT_EQ(manager->getPrescanResultBitmap()->getSize(), CqvSizeT<int>(150, 75));
+        // Still running at the view's end, the calibration keeps it; over, it lets it go.
         area.zoom().slotSwitchOffPreview100();
         EXPECT_FALSE(area.zoom().getPreview100Area().hasArea());
         EXPECT_EQ(manager->getPrescanResultBitmap() != nullptr, calibrating);
         manager->setCalibrationRunning(false);
+        emit area.signalPreview100Closed();
+        EXPECT_EQ(manager->getPrescanResultBitmap(), nullptr);
     }
 }
 

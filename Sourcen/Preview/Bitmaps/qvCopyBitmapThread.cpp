@@ -1,7 +1,6 @@
 #include "Preview/Bitmaps/qvCopyBitmapThread.h"
 
 #include "Image/qvBitmapBase.h"
-#include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
 
@@ -18,7 +17,6 @@ void CqvCopyBitmapThread::run()
 {
     if (mPreviewArea) {
         mBitmap.reset(mPreviewArea->bitmaps().copyFrontFrameBitmap(mUseProcessedBitmap, &mResultSerial));
-        if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
     }
     emit signalCopyFinished();
 }

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QtCore/QThread>
-#include <QtGui/QImage>
 
 #include <memory>
-#include <utility>
 
 class CqvBitmapBase;
 class CqvPreviewBitmapsContext;
 
-// Copies the front frame's exact-preview bitmap (processed or as scanned) off the main thread
-// and renders its monitor image. It deletes itself when finished (the cache connects that); a
-// cache that goes first takes it along and waits for its run.
+// Copies the front frame's exact-preview bitmap (processed or as scanned) off the main thread.
+// It deletes itself when finished (the cache connects that); a cache that goes first takes it
+// along and waits for its run.
 class CqvCopyBitmapThread : public QThread
 {
     Q_OBJECT
@@ -26,9 +24,6 @@ public:
     quint64 resultSerial() const { return mResultSerial; }
     // The copy, from then on the caller's; null without a front frame or after taking.
     CqvBitmapBase* takeBitmap() { return mBitmap.release(); }
-    // The monitor image, from then on the caller's (null after taking): handed over, not
-    // copied, since the thread no longer touches it once it has reported.
-    QImage takeImage() { return std::exchange(mImage, QImage()); }
 
 signals:
     void signalCopyFinished();
@@ -39,7 +34,6 @@ protected:
 private:
     CqvPreviewBitmapsContext* mPreviewArea = nullptr;
     std::unique_ptr<CqvBitmapBase> mBitmap;
-    QImage mImage;
     bool mUseProcessedBitmap = false;
     quint64 mResultSerial = 0;
 };

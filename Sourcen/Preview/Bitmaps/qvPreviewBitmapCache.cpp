@@ -4,6 +4,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvCopyBitmapThread.h"
 #include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
@@ -118,7 +119,7 @@ void CqvPreviewBitmapCache::reset()
     mStoredPreviews.clear();
     {
         QMutexLocker locker(&mFrontFrameMutex);
-        mFrontFrameBitmap.reset();
+        replaceFrontFrameBitmap(nullptr);
         mFrontFrameResultSerial = 0;
         mFrontFrameCopySerial = 0;
     }
@@ -233,20 +234,19 @@ void CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished()
         QMutexLocker locker(&mFrontFrameMutex);
         mFrontFrameResultSerial = serial;
     }
-    setFrontFrameImage(thread->takeImage());
 }
 
 void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool process)
 {
     QMutexLocker locker(&mFrontFrameMutex);
-    mFrontFrameBitmap.reset();
+    replaceFrontFrameBitmap(nullptr);
     // Whatever comes now is no copy of a whole-frame result; a copy's end says when it is.
     mFrontFrameResultSerial = 0;
     bool running = false;
     if (process)
         running = processBitmap(bitmap, mFrontFrameControlID);
     else
-        mFrontFrameBitmap.reset(bitmap);
+        replaceFrontFrameBitmap(bitmap);
     // A run still to come ends a pending build in its finishing slot.
     if (!running) mCurrentFrameBuildPending = false;
 }
@@ -293,7 +293,7 @@ void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
     QMutexLocker locker(&mFrontFrameMutex);
     mCurrentFrameBuildPending = false;
     if (!output) return;
-    mFrontFrameBitmap.reset(output);
+    replaceFrontFrameBitmap(output);
     mFrontFrameResultSerial = 0;
 }
 
@@ -312,7 +312,7 @@ void CqvPreviewBitmapCache::setBackFrameBitmap(CqvBitmapBase* bitmap)
 void CqvPreviewBitmapCache::clearFrontFrameBitmap()
 {
     QMutexLocker locker(&mFrontFrameMutex);
-    mFrontFrameBitmap.reset();
+    replaceFrontFrameBitmap(nullptr);
     mFrontFrameResultSerial = 0;
 }
 
@@ -417,8 +417,24 @@ void CqvPreviewBitmapCache::setFrontFrameImage(const QImage& image)
 
 QImage CqvPreviewBitmapCache::getFrontFrameImage() const
 {
+    QMutexLocker frontLocker(&mFrontFrameMutex);
     QMutexLocker locker(&mImageMutex);
+    if (mFrontFrameImage.isNull() && mFrontFrameBitmap)
+        mFrontFrameImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mFrontFrameBitmap.get());
     return mFrontFrameImage;
+}
+
+bool CqvPreviewBitmapCache::holdsFrontFrameImage() const
+{
+    QMutexLocker locker(&mImageMutex);
+    return !mFrontFrameImage.isNull();
+}
+
+void CqvPreviewBitmapCache::replaceFrontFrameBitmap(CqvBitmapBase* bitmap)
+{
+    mFrontFrameBitmap.reset(bitmap);
+    QMutexLocker locker(&mImageMutex);
+    mFrontFrameImage = QImage();
 }
 
 // ---- stored previews ----

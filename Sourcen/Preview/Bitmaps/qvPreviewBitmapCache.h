@@ -27,7 +27,7 @@ class CqvScanFrame;
 // - the front frame's base bitmap and a back-frame bitmap, each run through a private control
 //   whose chain is the front frame's less its local, expensive and output-side filters, so
 //   that they stay valid while the user changes those;
-// - the front frame's monitor image.
+// - the front frame's monitor image, rendered from its bitmap on demand.
 //
 // Threads: stored previews, the chain following and the copy results on the main thread; the
 // two finishing slots on their control's thread (direct connections). Lock order: front-frame
@@ -81,8 +81,12 @@ public:
     // The followed frame's cached bitmap; null without a followed frame or a bitmap. Without a
     // bitmap it builds one, on the main thread, for the next caller.
     CqvBitmapBase* copyCurrentFrameBitmap() const;
+    // The monitor image of the front-frame bitmap, rendered when first asked for and kept until
+    // the bitmap changes: at 100 % it is a whole picture's worth of screen pixels, and only the
+    // clone tool's cursor reads it. One set by hand stands until the bitmap changes.
     void setFrontFrameImage(const QImage& image);
     QImage getFrontFrameImage() const;
+    bool holdsFrontFrameImage() const;
 
     // ---- stored previews (main thread) ----
     // The frame gives the film type (1 without one) and a copy of its out bitmap.
@@ -132,6 +136,9 @@ private:
     // own bitmap (at 100 % a whole picture's input and output). Null when the run failed, left
     // none or was overtaken by a new input.
     static CqvBitmapBase* takeControlOutput(const std::string& controlName, bool isOk);
+    // The cached bitmap replaced (taken over), and its monitor image dropped with the old one;
+    // under the front-frame mutex.
+    void replaceFrontFrameBitmap(CqvBitmapBase* bitmap);
     static bool matches(const SqvStoredPreview& entry, int filmType, const QString& sourceName);
 
     bool mInitialised = false;
@@ -158,6 +165,7 @@ private:
     std::list<SqvStoredPreview> mStoredPreviews;
     std::string mBackFrameControlID;
     std::string mFrontFrameControlID;
-    QImage mFrontFrameImage;
+    // Under the image mutex, which comes after the front-frame mutex.
+    mutable QImage mFrontFrameImage;
     mutable QMutex mImageMutex;
 };
