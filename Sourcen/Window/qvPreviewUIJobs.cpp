@@ -400,6 +400,8 @@ void CqvPreviewUIJobs::slotLoadSessionHDRAction()
 
 void CqvPreviewUIJobs::loadJobFile(const QString& name)
 {
+    // A load that was stopped told nothing: its list goes with it.
+    mMissingJobPictures.clear();
     mWindow.xmlWorkFlag() = true;
     frameList().takeJobNameAsSessionName();
     frameList().setCurrentJobName(name);
@@ -457,7 +459,7 @@ void CqvPreviewUIJobs::loadJobFileList()
     for (const QString& name : qAsConst(mPendingSessionNames)) list.addJobName(name);
     if (mJobManagerUI) mJobManagerUI->resetJobNames();
     mWindow.xmlWorkFlag() = true;
-    options().setLoadingFromFile(true);
+    mMissingJobPictures.clear();
     list.setCurrentJobName(mPendingSessionNames.first());
     if (CqvPreviewManager* manager = mWindow.getPreviewManager()) manager->clearJobMgrProcessingState();
     setBusyCursor();
@@ -474,14 +476,7 @@ void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
     connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this, &CqvPreviewUIJobs::slotSessionXMLFileReadingFinished);
     // The pictures of this job's frames that are not on this machine: a job handed over from
     // another studio would otherwise load as an empty job without a word.
-    auto missing = std::make_shared<QStringList>();
-    connect(loader, &CqvXMLSessionLoader::signalNewScanFrameData, this,
-        [this, missing](const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc) {
-            QString gone;
-            frameList().addLoadedSessionFrame(element, thumbnail, iptc, &gone);
-            if (!gone.isEmpty() && !missing->contains(gone)) missing->append(gone);
-            emit mWindow.signalCreateNextScanFrame();
-        });
+    connect(loader, &CqvXMLSessionLoader::signalNewScanFrameData, this, &CqvPreviewUIJobs::slotCreateNewScanFrame);
     connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, &CqvPreviewUIJobs::slotSessionLoadingFinished);
     // A damaged job file and missing pictures are told once its load is over, when the frames
     // that could be read are in the job. The signals come from the loader's thread, in this
@@ -492,14 +487,16 @@ void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
                       .arg(job)
                       .arg(framesRead);
     });
-    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage, missing, name] {
+    connect(loader, &CqvXMLSessionLoader::signalNoMoreScanFrameData, this, [this, damage, name] {
         QStringList texts;
         if (!damage->isEmpty()) texts << *damage;
         // Only frames handed over are looked for: after a cancel the rest is not missing.
-        if (!missing->isEmpty())
+        if (!mMissingJobPictures.isEmpty())
             texts << CqvPreviewUI::tr("These pictures of the Job %1 are not on this computer; their frames were not loaded:")
                          .arg(name)
-                    + QLatin1Char('\n') + missing->join(QLatin1Char('\n'));
+                    + QLatin1Char('\n') + mMissingJobPictures.join(QLatin1Char('\n'));
+        // Told once; the next file of a chain starts with its own list (its frames come later).
+        mMissingJobPictures.clear();
         if (!texts.isEmpty())
             showMessageBox(mWindow.getDialogParent(), CqvPreviewUI::tr("Warning"), texts.join(QStringLiteral("\n\n")),
                 QString(), QString::fromLatin1(kWarningIconPath));
@@ -509,7 +506,17 @@ void CqvPreviewUIJobs::startJobFileLoader(const QString& name)
     connect(loader, &CqvXMLLoader::signalLoadingFinished, loader, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     trackWorkerThread(thread);
+    // The job's images come back as they were stored: no automatic sharpening of fresh frames.
+    options().setLoadingFromFile(NqvSystem::isImageFileMode());
     thread->start(QThread::InheritPriority);
+}
+
+void CqvPreviewUIJobs::slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData)
+{
+    QString gone;
+    frameList().addLoadedSessionFrame(scanFrameXML, thumbnail, iptcData, &gone);
+    if (!gone.isEmpty() && !mMissingJobPictures.contains(gone)) mMissingJobPictures.append(gone);
+    emit mWindow.signalCreateNextScanFrame();
 }
 
 void CqvPreviewUIJobs::slotSessionXMLFileReadingFinished(int nrScanFrames)

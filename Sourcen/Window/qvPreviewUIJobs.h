@@ -101,6 +101,8 @@ public slots:
     void slotDeleteSessionHDRAction(QAction* action);
     void slotSessionSavingFinished(bool success);
     void slotSessionXMLFileReadingFinished(int nrScanFrames);
+    // One frame of the loading job file into the job, then the loader's next one.
+    void slotCreateNewScanFrame(CqvXmlElement scanFrameXML, QImage thumbnail, CqvParameterSet iptcData);
     void slotSessionLoadingFinished(QList<SqvSourceInfo> sources);
     void slotXMLLoadingOrSavingCanceled();
     void slotShowJobs(bool checked);
@@ -136,6 +138,8 @@ private:
     // The first name is loading or next; the workers' flag and the pending "new" are those of
     // the frame sets, kept by the window.
     QStringList mPendingSessionNames;
+    // The pictures of the loading job file's frames that are not on this machine.
+    QStringList mMissingJobPictures;
     int mBusyCursors = 0;
     // A job file is being written in the background; what waits for it runs when it ends.
     bool mSessionSaverRunning = false;

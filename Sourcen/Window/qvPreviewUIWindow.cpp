@@ -666,7 +666,9 @@ void CqvPreviewUI::showScannerStatusDock()
 
 void CqvPreviewUI::slotCloseScannerProgressDW(QString, int)
 {
+    // The status widget goes with the dock that holds it; the progress slots must not reach it.
     mStatusDock = nullptr;
+    mStatusWidget = nullptr;
     if (CqvPreviewArea* area = previewArea()) area->getDialogList().removeDockEntry(QStringLiteral("Scanner Status"));
 }
 

@@ -268,8 +268,10 @@ void CqvPreviewUIWorkflow::resetFrameFilters()
 {
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
+    // Every dialog of the frame but the picture settings, which are made of the gradation's and
+    // the saturation's own parts.
     QStringList titles = NqvControlId::getFilterDialogTitles();
-    titles << QStringLiteral("Tonaquist");
+    titles << QStringLiteral("Tonaquist") << QStringLiteral("Saturation") << QStringLiteral("Clone-Tool");
     for (const QString& title : titles) {
         const std::pair<QString, int> id = NqvControlId::getDialogIdByName(title);
         if (!id.first.isEmpty()) frame->resetFilterToDefaults(id.first, id.second);
@@ -312,9 +314,10 @@ void CqvPreviewUIWorkflow::openTonaquistDock()
 {
     CqvScanFrame* frame = mUI.getFrontFrame();
     if (!frame) return;
-    // Tonaquist's title opens the window's list of dock titles.
+    // Tonaquist's title opens the window's list of dock titles. The negative's film settings
+    // always apply: the dock has no activation button and no close button.
     mUI.docks().doDialog(QStringLiteral("qvTonaquist"), 0, mUI.docks().getDockTitles().value(0), frame, true,
-        true, true, true, true, true, false, false, false, QRect());
+        true, false, true, false, true, true, true, false, QRect());
     mUI.applyRoutewiseFilterParameters(QStringLiteral("qvTonaquist"), 0);
 }
 

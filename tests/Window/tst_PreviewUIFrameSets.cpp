@@ -4,6 +4,7 @@
 #include "../Scan/qvFrameFindingWindow.h"
 
 #include "Base/qvSystem.h"
+#include "Control/qvControl.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Window/qvJobManagerUI.h"
 #include "Masks/qvMaskList.h"
@@ -508,6 +509,24 @@ TEST_F(PreviewUIFrameSets, resetFrameClearsTheFrontFramesHistoryAndKeepsTheFrame
     actions().actionFrameResetAll->trigger();
     EXPECT_EQ(front->getUndoStack()->count(), 0);
     EXPECT_EQ(area().getFrontFrame(), front);
+}
+
+TEST_F(PreviewUIFrameSets, resetFrameAlsoPutsTheSaturationBackToItsDefaults)
+{
+    if (!fresh) return;
+    addSecondFrame();
+    CqvScanFrame* front = area().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(front->getControl(), nullptr);
+    const QString saturation = QStringLiteral("qvSaturation");
+    if (!front->hasFilter(saturation)) front->insertDefaultFilter(saturation, false);
+    CqvParameterSet changed;
+    changed.setValue("IsPicSetActive", true);
+    changed.setValue("Saturation", 2.5f);
+    front->getControl()->setFilterParameter(saturation, changed);
+    ASSERT_FALSE(front->hasFilterDefaults(saturation, 0));
+    actions().actionFrameResetAll->trigger();
+    EXPECT_TRUE(front->hasFilterDefaults(saturation, 0));
 }
 
 TEST_F(PreviewUIFrameSets, theCopyActionFollowsTheFrameCountAndTheCopyGivesTheOtherFramesTheSettings)

@@ -319,7 +319,10 @@ TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSour
     QAction* load = actionNamed(ui->jobs().getLoadSessionMenu(), QStringLiteral("Winter"));
     ASSERT_NE(load, nullptr);
     load->trigger();
+    // The frames come back as stored, not as fresh ones, until the load is over.
+    EXPECT_TRUE(CqvSingleton<CqvFilterOptions>::instance().getLoadingFromFile());
     ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_FALSE(CqvSingleton<CqvFilterOptions>::instance().getLoadingFromFile());
     EXPECT_EQ(frameList().sourceCount(), 2);
     EXPECT_EQ(frameList().entryCount(), entries);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));

@@ -15,7 +15,9 @@
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Window/qvPreviewManager.h"
+#include "Control/qvTaskControl.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
 #include "Scanner/qvScannerList.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"
@@ -240,6 +242,28 @@ TEST_F(PreviewUIWorkflow, switchingOffResetsTheOutputResolutionOnlyAfterTasksWit
 
 // While the wizard runs its steps set the frames up: new frames are made as restored ones are,
 // without the automatic sharpening of a fresh frame, until the wizard is switched off.
+// Leaving the wizard on a negative opens the film settings as a fixed dock of the frame.
+TEST_F(PreviewUIWorkflow, switchingOffOnANegativeOpensTonaquistWithoutActivationOrCloseButton)
+{
+    switchOn(3, kWeb);
+    options().setPosNegMode(3);
+    ASSERT_TRUE(options().isNegativeMode());
+    // A negative frame with its own control, as a scan of the film makes it.
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmNegative, false, QStringLiteral("8.8.0"));
+    const CqvRotatedRectD inches(0.1, 0.1, 0.5, 0.4, 0.0);
+    auto* frame = new CqvScanFrame(300.0, inches, info, QStringLiteral("N"), QString());
+    frame->setAreaInches(inches);
+    frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+    manager->getPreviewArea().addScanFrame(frame, true);
+    ui->slotScanFrameChanged(frame);
+    a().actionWorkflowActivate->setChecked(false);
+    CqvDockWidget* dock = ui->docks().getFrameDock(frame, QStringLiteral("qvTonaquist"), 0);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_FALSE(dock->canBeActivated());
+    EXPECT_FALSE(dock->isClosable());
+    EXPECT_TRUE(dock->isExpanded());
+}
+
 TEST_F(PreviewUIWorkflow, theWizardHoldsTheFramesFromFileFlagWhileItRuns)
 {
     options().setLoadingFromFile(false);

@@ -1394,8 +1394,12 @@ TEST_F(PreviewWindow, aClosedStatusDockIsForgottenByTheWindowAndThePreviewsDockL
     dock->close();
     EXPECT_EQ(ui->getStatusDock(), nullptr);
     EXPECT_FALSE(area.getDialogList().hasDockEntry(QStringLiteral("Scanner Status")));
-    // Nothing runs: the state recomputation no longer reaches the dock.
+    EXPECT_EQ(ui->getStatusWidget(), nullptr);
+    // The dock and the status widget in it are gone; the status slots no longer reach them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui->setPrescanRunning(false);
+    ui->slotRoughScanStarted();
+    ui->slotUpdateOverviewStatusProgress(50);
 }
 
 // ---- the dust-and-scratch docks, the Find Frames hold and the light table ----
