@@ -17,7 +17,7 @@ struct SqvJpeg2000Boxes
     // A signature box at the start and a file-type box straight behind it.
     bool family = false;
     quint32 brand = 0;
-    // The first colour specification box of the header.
+    // The first colour box ("colr") of the header.
     bool hasColour = false;
     int colourSpace = -1;
     QByteArray icc;
