@@ -240,8 +240,10 @@ QWidget* CqvFilterInterfaceOptions::createSpecialPage()
     ui.optSpecial_ColorBalance_CBX->setChecked(opts.getWantAutomaticColorbalance());
     ui.optSpecial_warningAG_LBL->setVisible(opts.getWantAutomaticColorbalance());
 
+    // The Auto page shows this switch; the one here stays hidden but sets the same option.
     ui.optSpecial_autoUSMActivation_CBX->setVisible(false);
     ui.optSpecial_autoUSMActivation_LBL->setVisible(false);
+    connect(ui.optSpecial_autoUSMActivation_CBX, &QCheckBox::stateChanged, this, &Self::slotUSMActivationStateChanged);
     ui.optSpecial_jobMgrQuadraticThumbnails_CBX->setChecked(opts.getJobManagerQuadraticThumbnails());
     connect(ui.optSpecial_jobMgrQuadraticThumbnails_CBX, &QCheckBox::clicked, &opts,
         &CqvFilterOptions::slotSetJobManagerQuadraticThumbnails);

@@ -153,6 +153,21 @@ TEST(OptionsAutoHandlers, ConversionsFilmStripWidthsAndFlags)
     controller.slotVisualiseAutoFrameInsetChanged(true);
     controller.slotVisualiseAutoFrameInsetChanged(true);
     EXPECT_EQ(inset.count(), 2);
+
+    // Automatic sharpening: the Auto page's switch and the Special page's hidden one both set it.
+    const bool sharpening = options().getAutoUSMActivation();
+    std::unique_ptr<QWidget> special(controller.createPage(CqvFilterInterfaceOptions::PageSpecial));
+    for (const char* name : {"optAut_autoUSMActivation_CBX", "optSpecial_autoUSMActivation_CBX"}) {
+        SCOPED_TRACE(name);
+        auto* box = (QLatin1String(name).startsWith(QLatin1String("optAut")) ? page : special)
+                        ->findChild<QCheckBox*>(QLatin1String(name));
+        ASSERT_TRUE(box);
+        for (int click = 0; click < 2; ++click) {
+            box->click();
+            EXPECT_EQ(options().getAutoUSMActivation(), box->isChecked());
+        }
+    }
+    options().setAutoUSMActivation(sharpening);
 }
 
 TEST(OptionsSpecialHandlers, LimitsAnalogGainAndSoundTest)
