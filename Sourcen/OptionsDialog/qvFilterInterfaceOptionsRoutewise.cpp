@@ -225,8 +225,9 @@ void CqvFilterInterfaceOptions::slotDestIndexChanged(int index)
 {
     auto* box = qobject_cast<QComboBox*>(sender());
     if (!box || index < 0 || index >= box->count()) return;
+    // A name the task list does not hold gives -1, which the options log and correct.
     const int task = workflow().lastIndexOfTaskName(box->itemData(box->currentIndex()).toString());
-    if (task >= 0 && workflow().setDestWorkflowIndex(task)) {
+    if (workflow().setDestWorkflowIndex(task)) {
         updateRoutewiseFilterStates();
         updateRoutewiseParameterSets();
     }

@@ -6,6 +6,7 @@
 #include "Dialog/qvDialogSelectColorModes.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "qvTestLog.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -189,6 +190,17 @@ TEST(OptionsWizardHandlers, TasksNamesCloneDeleteFiltersAndModes)
                 EXPECT_FALSE(shown.isEmpty());
                 EXPECT_EQ(workflow().getTaskEntry(workflow().getDestWorkflowIndex()).name, shown);
                 EXPECT_EQ(workflow().lastIndexOfTaskName(QStringLiteral("Custom: Two")), one) << "the next moved up";
+            }},
+        {"a task name the list does not hold is corrected by the options, with its log line",
+            [](WizardPage& p) {
+                p.selectTask(workflow().getTaskEntry(1).name);
+                ASSERT_EQ(workflow().getDestWorkflowIndex(), 1);
+                CqvLogCapture log;
+                p.tasks()->addItem(QStringLiteral("Gone"), QStringLiteral("Gone"));
+                p.selectTask(QStringLiteral("Gone"));
+                EXPECT_EQ(workflow().getDestWorkflowIndex(), 2);
+                EXPECT_TRUE(log.text().contains(QStringLiteral(
+                    "CqvRWSOptions::setDestWorkflowIndex() has been called with a non-valid parameter.")));
             }},
         {"built-in tasks: colour modes edit, destination mode and deletion are refused",
             [](WizardPage& p) {
