@@ -170,6 +170,8 @@ void CqvSoftwareUpdateChecker::slotNetworkRequestFinished(QNetworkReply* reply)
         return;
     }
     m_replyText = QTextCodec::codecForName("utf8")->toUnicode(reply->readAll());
+    // No event loop runs here: a holder that deletes the checker on some event would pull it
+    // away under this handler.
     const int kind = m_requestKind;
     bool answered = false;
     if (kind == 1) {
