@@ -253,7 +253,8 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
     CqvBitmapT<Work> work;
     if (!input.isLegal() || !work.createBitmap(input.getSize(), EqvColorMode_Gray, 0)) {
         qvDebug("F:%s L:%i f:%s !tmpBitmap", __FILE__, __LINE__, Q_FUNC_INFO);
-        return nullptr;
+        // The caller still gets a map of its own: one without edges.
+        return output.release();
     }
     const SqvRows<P> in(input);
     const SqvRows<Work> gradients(work);
@@ -354,7 +355,9 @@ CqvBitmapBase* CqvRenderMinMax::edgeMapT(const CqvBitmapT<P>& input, int sensiti
             }
         }
     });
-    if (!closeBitmap(output.get())) return nullptr;
+    // Without room for its own work bitmap the closing leaves the suppressed edges as they are:
+    // still a map of the edges, only with gaps unclosed.
+    closeBitmap(output.get());
     return output.release();
 }
 

@@ -362,7 +362,9 @@ void CqvWelcomeWindow::releaseCurrentScanner()
     if (!path.startsWith(kScannerScheme)) return;
     m_deviceIdentifier = 0;
     SqvDeviceFile device(path);
-    if (device.scanner) device.scanner->disconnect();
+    // The release hook, not disconnect: a fresh scanner holds nothing to disconnect, while a
+    // driver may still keep the device reserved from an earlier object.
+    if (device.scanner) device.scanner->unlockDevice();
 }
 
 void CqvWelcomeWindow::slotLanguageChanged(int index)

@@ -1,5 +1,7 @@
 #include "Render/qvRenderMinMax.h"
 
+#include "Base/qvSystem.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 
 #include "qvRenderTestImages.h"
@@ -7,6 +9,8 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,6 +252,67 @@ TEST(RenderMinMaxEdges, EdgeMapChannelsAndTypes)
     lines = log.take();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.last().endsWith(QLatin1String(" !outBitmap")));
+}
+
+namespace {
+// No file store can be had while it lives (the temporary folder's base is a plain file), and
+// RAM stores only up to `budgetBytes` in all: what goes beyond is refused.
+class CqvNoRoomBeyond
+{
+public:
+    explicit CqvNoRoomBeyond(qint64 budgetBytes) : mOldTmp(qgetenv("TMPDIR"))
+    {
+        EXPECT_TRUE(mDir.isValid());
+        QFile plain(mDir.filePath(QStringLiteral("not-a-folder")));
+        EXPECT_TRUE(plain.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", QFile::encodeName(plain.fileName()));
+        NqvBitmapMemory::setPreferredTempFolder(QString());
+        NqvBitmapMemory::setRamBudgetMiB(int(budgetBytes >> 20));
+    }
+    ~CqvNoRoomBeyond()
+    {
+        NqvBitmapMemory::setRamBudgetMiB(NqvSystem::computeRamLimit(0.8));
+        qputenv("TMPDIR", mOldTmp);
+    }
+
+private:
+    QByteArray mOldTmp;
+    QTemporaryDir mDir;
+};
+} // namespace
+
+// Without room for its work bitmaps the edge map still hands back a map of its own: all zero
+// when the gradients have nowhere to go, unclosed when only the closing has none.
+TEST(RenderMinMaxEdges, EdgeMapWithoutRoomForWorkBitmaps)
+{
+    constexpr int side = 1000;
+    auto step = shape(side, side, [](int x, int) { return x >= side / 2; });
+    const auto atStep = [](int x, int) { return x == side / 2 - 1 || x == side / 2; };
+    ASSERT_TRUE(onWhere(*edges8(*step, 50), atStep));
+    const qint64 stored = qint64(side + 46) * (side + 46);
+    // In use besides: the input and the output map (one byte a pixel); the gradients and the
+    // closing's work take four bytes a pixel each.
+    const qint64 base = qint64(NqvBitmapMemory::usedBytes()) + stored;
+    struct Case
+    {
+        const char* what;
+        qint64 budget;
+        bool edges;
+    };
+    const Case cases[] = {{"no room for the gradients", base + 2 * stored, false},
+        {"no room for the closing", base + 6 * stored, true}};
+    for (const Case& c : cases) {
+        CqvLogCapture log;
+        std::unique_ptr<CqvBitmapT<G8>> map;
+        {
+            CqvNoRoomBeyond room(c.budget);
+            map = edges8(*step, 50);
+        }
+        ASSERT_TRUE(map) << c.what;
+        EXPECT_EQ(map->getSize(), step->getSize()) << c.what;
+        EXPECT_TRUE(onWhere(*map, [&](int x, int y) { return c.edges && atStep(x, y); })) << c.what;
+        EXPECT_TRUE(log.take().filter(QStringLiteral("!tmpBitmap")).size() == 1) << c.what;
+    }
 }
 
 TEST(RenderMinMaxEdges, ThinningAndDifferences)

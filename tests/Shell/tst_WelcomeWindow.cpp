@@ -9,6 +9,7 @@
 #include "Shell/qvWelcomeWindowFrame.h"
 #include "Widgets/qvComboBox.h"
 #include "qvCutTexts.h"
+#include "qvScriptedScanner.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -72,6 +73,30 @@ TEST(WelcomeWindow, ListsTheRealDevicesAndStarts)
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(window.isStarted());
+}
+
+// The chosen device's scanner is given its release hook before the window reads the device
+// and again when the window goes, so that a driver can let the device go for the scanning
+// window; the device still reports its identifier.
+TEST(WelcomeWindow, TheChosenDeviceIsUnlockedBeforeItIsReadAndWhenTheWindowGoes)
+{
+    CqvBitmapHead head;
+    head.setSize(120, 80);
+    head.setColorMode(EqvColorMode_RGB);
+    head.setBitsPerChannel(8);
+    head.setChannelCount(3);
+    head.setResolution(600.0, 600.0);
+    constexpr int scannerId = 0x1A0FA0;
+    CqvScriptedHookFactory& factory = useScriptedScanner(scannerId, head);
+    store("ScannerInformation", "PrefsScannerFileName", QStringLiteral("scnr:Varnel"));
+    {
+        CqvWelcomeWindow window;
+        ASSERT_EQ(window.currentDeviceData(), QVariant(QStringLiteral("scnr:Varnel")));
+        EXPECT_EQ(window.deviceIdentifier(), scannerId);
+        EXPECT_EQ(factory.calls().unlockDevice.load(), 1);
+    }
+    EXPECT_EQ(factory.calls().unlockDevice.load(), 2);
+    CqvScannerList::instance().registerFactory(CqvScriptedHookFactory::kKey, nullptr);
 }
 
 TEST(WelcomeWindow, ClosingIsNoStart)
