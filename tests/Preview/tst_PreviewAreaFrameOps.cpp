@@ -509,7 +509,8 @@ TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesTheSourcesItLeavesWithoutFram
 }
 
 // A frame focused on itself keeps its focus point in its middle when its area changes, unless
-// the user picked the point or the frame is focused otherwise.
+// the user picked the point or the frame is focused otherwise; a point found in the preview
+// image is searched again instead, but only in that same mode and when the user did not pick it.
 TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
 {
     struct Case
@@ -517,23 +518,32 @@ TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
         const char* name;
         int focusType;
         bool picked;
+        bool found;
         bool centred;
+        bool searched;
     };
-    const Case cases[] = {{"on the frame", 1, false, true}, {"picked by the user", 1, true, false},
-        {"no focus", 0, false, false}, {"another mode", 2, false, false}};
+    const Case cases[] = {{"on the frame", 1, false, false, true, false},
+        {"picked by the user", 1, true, false, false, false}, {"no focus", 0, false, false, false, false},
+        {"another mode", 2, false, false, false, false}, {"found in the image", 1, false, true, false, true},
+        {"found, then picked", 1, true, true, false, false}, {"found, focus off", 0, false, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         area.deleteAllFrames();
         CqvScanFrame* frame = addNamed(QStringLiteral("F"), CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0));
         frame->scanType().setAutoFocusToCentre(c.focusType, true);
         frame->scanType().setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
+        SqvFocusInfo info = frame->getFocusInfo();
+        info.foundPoint = c.found;
+        frame->setFocusInfo(info);
         frame->setAreaInches(CqvRotatedRectD(0.4, 0.5, 0.8, 0.7, 0.0));
+        QSignalSpy search(&area, &CqvPreviewArea::signalRecalculateAutoFocusPosition);
         area.slotFrontFrameDimensionsChanged();
         const SqvFocusInfo& focus = frame->getFocusInfo();
         const CqvPointD expected = c.centred ? CqvPointD(0.6, 0.6) : CqvPointD(0.15, 0.12);
         EXPECT_NEAR(focus.autoFocusX, expected.x, 1e-12);
         EXPECT_NEAR(focus.autoFocusY, expected.y, 1e-12);
         EXPECT_EQ(focus.doAutoFocus, c.focusType);
+        EXPECT_EQ(search.count(), c.searched ? 1 : 0);
     }
 }
 
