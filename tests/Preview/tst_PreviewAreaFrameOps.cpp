@@ -220,9 +220,13 @@ TEST_F(PreviewFrameOps, theUsersDeleteResetsASingleFrameAndDeletesNothingWhileZo
     QList<const CqvScanFrame*> removed;
     QObject guard;
     QObject::connect(&area, &CqvPreviewArea::signalScanFrameDeleted, &guard, [&](CqvScanFrame* const frame) { removed << frame; });
+    QList<const CqvScanFrame*> added;
+    QObject::connect(&area, &CqvPreviewArea::signalNewScanFrameAdded, &guard, [&](CqvScanFrame* const frame) { added << frame; });
     area.slotDeleteScanFrameUserInitiated();
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_EQ(removed, QList<const CqvScanFrame*> {only});
+    // The default frame comes as a new frame: the window opens its initial docks.
+    EXPECT_EQ(added, QList<const CqvScanFrame*> {area.getFrontFrame()});
     const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(),
                    d = area.zoom().getDefaultFrameRect();
     for (const auto& edge : {std::make_pair(r.left, d.left), std::make_pair(r.top, d.top), std::make_pair(r.right, d.right),

@@ -98,7 +98,7 @@ void CqvPreviewArea::slotResetToDefaultScanFrames()
 {
     deleteAllScanFrames(true);
     slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
-    addDefaultScanFrames();
+    addDefaultScanFrames(true);
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
     mDensitometers->getDensitometer()->slotResetOutputRotationButtons();
 }
