@@ -6,7 +6,6 @@
 #include "LightTable/qvZRXThumbnailGraphicsView.h"
 #include "LightTable/qvZRXThumbnailWidget.h"
 #include "LightTable/qvZRXZoomWidget.h"
-#include "Window/qvDocContainerWidget.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
@@ -34,8 +33,8 @@ CqvDocumentWindow::SqvLightTableParts build(CqvDocumentWindow& window, QVBoxLayo
     // The handle leaves the splitter for the container, right below it.
     layout.addWidget(splitter);
     layout.addWidget(handle);
-    if (QWidget* container = window.getContainer())
-        container->setMinimumWidth(std::max(panel->topBarSizeHint().width(), handle->sizeHint().width()));
+    // The window is never narrower than the thumbnail panel's top bar or the handle.
+    window.setMinimumWidth(std::max(panel->topBarSizeHint().width(), handle->sizeHint().width()));
     CqvDocumentWindow::SqvLightTableParts parts;
     parts.preview = preview;
     parts.splitter = splitter;

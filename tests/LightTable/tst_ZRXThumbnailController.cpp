@@ -9,13 +9,16 @@
 #include "LightTable/qvZRXDirectoryModel.h"
 #include "LightTable/qvZRXModelView.h"
 #include "LightTable/qvZRXProcessController.h"
+#include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailModel.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
+#include "LightTable/qvZRXThumbnailWidget.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Area/qvPreviewAreaGlobalList.h"
+#include "Window/qvDocumentWindow.h"
 #include "Window/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
@@ -38,6 +41,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QTableView>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -711,4 +715,23 @@ TEST_F(ZRXThumbnailController, ALinkIntoTheOwnFolderKeepsItsRowAndTheSelectionTh
     EXPECT_EQ(fileNamesInModel(), (QStringList {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
     EXPECT_EQ(resets.count(), 0);
     m_controller.toggleZRX();
+}
+
+// In image-file mode the document window builds the light table into its container; the
+// window itself is then never narrower than the thumbnail panel's top bar or the bottom handle.
+TEST(ZRXLightTableInDocumentWindow, TheWindowIsAsWideAsThePanelsTopBarOrTheHandle)
+{
+    NqvSystem::setImageFileMode(true);
+    registerLightTable();
+    {
+        CqvDocumentWindow window("Document");
+        window.setUpDocument();
+        const auto* panel = window.findChild<CqvZRXThumbnailWidget*>();
+        const auto* handle = window.findChild<CqvZRXThumbnailBottomHandle*>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(window.minimumWidth(), std::max(panel->topBarSizeHint().width(), handle->sizeHint().width()));
+    }
+    CqvDocumentWindow::setLightTableBuilder(nullptr);
+    NqvSystem::setImageFileMode(false);
 }

@@ -220,9 +220,13 @@ TEST_F(PreviewFrameOps, theUsersDeleteResetsASingleFrameAndDeletesNothingWhileZo
     QList<const CqvScanFrame*> removed;
     QObject guard;
     QObject::connect(&area, &CqvPreviewArea::signalScanFrameDeleted, &guard, [&](CqvScanFrame* const frame) { removed << frame; });
+    QList<const CqvScanFrame*> added;
+    QObject::connect(&area, &CqvPreviewArea::signalNewScanFrameAdded, &guard, [&](CqvScanFrame* const frame) { added << frame; });
     area.slotDeleteScanFrameUserInitiated();
     ASSERT_EQ(area.getScanFrameCount(), 1u);
     EXPECT_EQ(removed, QList<const CqvScanFrame*> {only});
+    // The default frame comes as a new frame: the window opens its initial docks.
+    EXPECT_EQ(added, QList<const CqvScanFrame*> {area.getFrontFrame()});
     const CqvRectD r = area.getFrontFrame()->getAreaInches().boundingRect(),
                    d = area.zoom().getDefaultFrameRect();
     for (const auto& edge : {std::make_pair(r.left, d.left), std::make_pair(r.top, d.top), std::make_pair(r.right, d.right),
@@ -509,7 +513,8 @@ TEST_F(PreviewFrameOps, theJobManagersDeleteRemovesTheSourcesItLeavesWithoutFram
 }
 
 // A frame focused on itself keeps its focus point in its middle when its area changes, unless
-// the user picked the point or the frame is focused otherwise.
+// the user picked the point or the frame is focused otherwise; a point found in the preview
+// image is searched again instead, but only in that same mode and when the user did not pick it.
 TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
 {
     struct Case
@@ -517,23 +522,32 @@ TEST_F(PreviewFrameOps, aNewAreaCentresTheFocusPointOfAFrameFocusedOnItself)
         const char* name;
         int focusType;
         bool picked;
+        bool found;
         bool centred;
+        bool searched;
     };
-    const Case cases[] = {{"on the frame", 1, false, true}, {"picked by the user", 1, true, false},
-        {"no focus", 0, false, false}, {"another mode", 2, false, false}};
+    const Case cases[] = {{"on the frame", 1, false, false, true, false},
+        {"picked by the user", 1, true, false, false, false}, {"no focus", 0, false, false, false, false},
+        {"another mode", 2, false, false, false, false}, {"found in the image", 1, false, true, false, true},
+        {"found, then picked", 1, true, true, false, false}, {"found, focus off", 0, false, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         area.deleteAllFrames();
         CqvScanFrame* frame = addNamed(QStringLiteral("F"), CqvRotatedRectD(0.1, 0.1, 0.3, 0.3, 0.0));
         frame->scanType().setAutoFocusToCentre(c.focusType, true);
         frame->scanType().setManualFocusPoint(CqvPointD(0.15, 0.12), c.picked);
+        SqvFocusInfo info = frame->getFocusInfo();
+        info.foundPoint = c.found;
+        frame->setFocusInfo(info);
         frame->setAreaInches(CqvRotatedRectD(0.4, 0.5, 0.8, 0.7, 0.0));
+        QSignalSpy search(&area, &CqvPreviewArea::signalRecalculateAutoFocusPosition);
         area.slotFrontFrameDimensionsChanged();
         const SqvFocusInfo& focus = frame->getFocusInfo();
         const CqvPointD expected = c.centred ? CqvPointD(0.6, 0.6) : CqvPointD(0.15, 0.12);
         EXPECT_NEAR(focus.autoFocusX, expected.x, 1e-12);
         EXPECT_NEAR(focus.autoFocusY, expected.y, 1e-12);
         EXPECT_EQ(focus.doAutoFocus, c.focusType);
+        EXPECT_EQ(search.count(), c.searched ? 1 : 0);
     }
 }
 

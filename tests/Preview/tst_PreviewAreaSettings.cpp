@@ -316,6 +316,33 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
     release(at(0.5, 0.5));
 }
 
+// Between strokes the hover shows where the next stroke would clone from: the marker moves
+// with the pointer by the first stroke's offset, and hides once that source leaves the view.
+TEST_F(PreviewCloneMarker, hoveringAfterAStrokeShowsTheSourceOfThePointer)
+{
+    chooseSourceInThe100Preview();
+    const CqvPointD chosen = area.masks().getCloneSourcePoint();
+    press(at(0.5, 0.5));
+    release(at(0.5, 0.5));
+    const CqvPointD start = inches(at(0.5, 0.5));
+    const QLabel* marker = widget.markerLabel();
+    ASSERT_TRUE(marker);
+
+    hover(at(0.7, 0.6));
+    const CqvPointD pointer = inches(at(0.7, 0.6));
+    ASSERT_TRUE(marker->isVisible());
+    const QPoint expected(kMargin + int(std::lround((chosen.x + pointer.x - start.x) * 300.0)),
+        kMargin + int(std::lround((chosen.y + pointer.y - start.y) * 300.0)));
+    EXPECT_LE((marker->geometry().center() - expected).manhattanLength(), 2)
+        << marker->geometry().center().x() << "," << marker->geometry().center().y();
+    // The cross, not the resting stroke's ring.
+    EXPECT_EQ(marker->size(), widget.crossPixmap().size());
+
+    // The pointer's source lies left of the inch the view shows.
+    hover(at(0.1, 0.5));
+    EXPECT_FALSE(marker->isVisible());
+}
+
 // A source chosen with Alt is where the first stroke after it starts cloning from; every later
 // stroke keeps that stroke's offset, so the source moves along with the pointer.
 TEST_F(PreviewCloneMarker, strokesAfterTheFirstKeepItsOffsetFromTheChosenSource)

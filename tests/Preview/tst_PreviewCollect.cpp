@@ -643,6 +643,39 @@ TEST_F(PreviewRoad, aBlockWithoutValidBackFramePixelsIsLoggedAsSuch)
         << log.text().toStdString();
 }
 
+// A frame whose output holds nothing valid in its own part of a block is reported; a block
+// beside every frame reports nothing for the frames.
+TEST_F(PreviewRoad, aFramesPartWithoutValidPixelsIsLoggedAndABlockBesideItIsNot)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("half"), -0.6f);
+    area.addScanFrame(frame, true);
+    area.prescan().prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+    // Only the frame's left part (30 .. 90 of its 30 .. 180 pixels) holds its output.
+    std::unique_ptr<CqvBitmapBase> output(area.createFrameOutBitmap());
+    ASSERT_TRUE(output);
+    output->fill(0.0f);
+    frame->setOutBitmap(output.release(), QRegion(30, 30, 60, 90));
+
+    const QString message = QStringLiteral("qvDebug: CqvPreviewArea::collectScanFrameOutBitmap no valid region");
+    {
+        CqvLogCapture log;
+        area.collect().collectBlock(CqvRect(120, 40, 160, 80), false);
+        EXPECT_TRUE(log.lines().contains(message)) << log.text().toStdString();
+    }
+    {
+        CqvLogCapture log;
+        area.collect().collectBlock(CqvRect(40, 40, 80, 80), false);
+        area.collect().collectBlock(CqvRect(220, 40, 260, 80), false);
+        EXPECT_FALSE(log.lines().contains(message)) << log.text().toStdString();
+    }
+}
+
 // Activating the front frame again with a repaint asked for assembles the display anew.
 TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
 {

@@ -180,6 +180,36 @@ TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
 
 // Delete takes the chosen point out of an edited path, which is then stored and the edit
 // ends; a path of three points keeps them and the edit goes on.
+// A mask moved by dragging stays where the last drag step put it: letting go elsewhere (as
+// after a drag that left the view, whose steps stopped) ends the edit without moving it again.
+TEST_F(TrackersMasks, aMovedMaskStaysWhereTheLastDragStepPutIt)
+{
+    auto* polygon = new CqvMaskPolygon();
+    bool first = true;
+    for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.4, 0.2), QPointF(0.4, 0.4), QPointF(0.2, 0.4)}) {
+        polygon->addPoint(p, first);
+        first = false;
+    }
+    polygon->close();
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    list.insertMask(QStringLiteral("Sky"), polygon);
+    area.filterActions().slotSetMaskID(QStringLiteral("Sky"));
+    area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
+    const QPoint grab = at(0.3, 0.3);
+    press(grab);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_MoveMask*>(area.mouse().getMouseTracker()), nullptr);
+    moveHeld(grab + QPoint(30, 0));
+    ASSERT_NE(area.masks().getCurrentMask(), nullptr);
+    const QRectF dragged = area.masks().getCurrentMask()->boundingRect();
+    EXPECT_NEAR(dragged.left(), 0.2 + 30.0 / kImage, 1e-9) << "the drag moved it";
+
+    release(grab + QPoint(90, 0));
+    const auto stored = list.getMask(QStringLiteral("Sky"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NEAR(stored->boundingRect().left(), dragged.left(), 1e-9);
+    EXPECT_NEAR(stored->boundingRect().top(), dragged.top(), 1e-9);
+}
+
 TEST_F(TrackersMasks, deletingAPointOfAnEditedPathStoresThePathAndEndsTheEdit)
 {
     struct Case { const char* name; std::vector<QPointF> points; size_t left; bool ended; };

@@ -222,8 +222,9 @@ public:
     void resetForOriginalChange();
     // Deletes every frame and puts one default frame over the scan area, in front.
     void resetToDefaultScanFrames();
-    // One frame over the default frame rectangle, in front, and the back frame.
-    void addDefaultScanFrames();
+    // One frame over the default frame rectangle, in front, and the back frame. Announced, it
+    // comes as a new frame (signalNewScanFrameAdded): the window restores its initial docks.
+    void addDefaultScanFrames(bool announce = false);
     void deleteAllFrames();
     // Every frame on manual focus at the options' holder focus value.
     void applyHolderFocusPreset();

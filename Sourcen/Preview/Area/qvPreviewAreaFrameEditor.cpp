@@ -135,14 +135,15 @@ void CqvPreviewArea::resetToDefaultScanFrames()
     addDefaultScanFrames();
 }
 
-void CqvPreviewArea::addDefaultScanFrames()
+void CqvPreviewArea::addDefaultScanFrames(bool announce)
 {
     if (!mZoom->getAreaInches().hasArea()) return;
     std::list<CqvScanFrame*> frames;
     mSettings->createDefaultScanFrame(frames);
     if (frames.empty()) return;
-    addScanFrame(frames.front(), true);
-    connectFrontFrame(false);
+    // Added silently, the frame still becomes the front frame with its full connections.
+    addScanFrame(frames.front(), !announce);
+    if (!announce) connectFrontFrame(false);
     createBackFrame();
 }
 

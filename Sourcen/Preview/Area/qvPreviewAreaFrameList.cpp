@@ -98,7 +98,7 @@ void CqvPreviewArea::slotResetToDefaultScanFrames()
 {
     deleteAllScanFrames(true);
     slotUpdateNonFrontScanFrames(mZoom->getVisibleArea());
-    addDefaultScanFrames();
+    addDefaultScanFrames(true);
     if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap(front->getPixelRect(true));
     mDensitometers->getDensitometer()->slotResetOutputRotationButtons();
 }
@@ -143,13 +143,15 @@ void CqvPreviewArea::slotFrontFrameDimensionsChanged()
     mPreviewRequests->updateTonaquistAction();
     if (!mPreviewRequests->updateTonaquistAutoAction()) mPreviewRequests->updateGradationHistogramAction();
     // A frame focused on itself keeps its focus point in the middle unless the user picked it;
-    // a point found in the preview image is searched again in the new area.
+    // a point found in the preview image is searched again in the new area. Another focus mode,
+    // or a point the user chose, stays as it is.
     CqvScanFrame* front = getFrontFrame();
     if (!front) return;
     const SqvFocusInfo& focus = front->getFocusInfo();
+    if (focus.doAutoFocus != 1 || focus.userPoint) return;
     if (focus.foundPoint)
         emit signalRecalculateAutoFocusPosition();
-    else if (focus.doAutoFocus == 1 && !focus.userPoint)
+    else
         front->scanType().setAutoFocusToCentre(1, false);
 }
 

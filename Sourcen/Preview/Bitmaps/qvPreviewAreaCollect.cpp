@@ -38,6 +38,20 @@ bool isInside(const CqvRect& inner, const CqvRect& outer)
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
         && inner.bottom <= outer.bottom;
 }
+
+// Why a frame gave nothing for a block: the rows are not scanned yet (the scan's course), it
+// has no output there, or its output holds nothing valid in the block.
+enum class EqvMissingOutput { NotYetScanned, NoBlock, NoValidRegion };
+
+EqvMissingOutput missingOutput(const CqvScanFrame& frame, const CqvRect& block)
+{
+    const int processedRows = frame.updateQueue().getProcessedRowCount();
+    if (processedRows < 0 || block.top >= processedRows) return EqvMissingOutput::NotYetScanned;
+    bool hasOutput = false;
+    frame.updateQueue().readOutBitmap([&hasOutput](const CqvBitmapBase* output) { hasOutput = output != nullptr; });
+    const bool noValid = hasOutput && (frame.updateQueue().getUpdatedRegion() & regionOf(block)).isEmpty();
+    return noValid ? EqvMissingOutput::NoValidRegion : EqvMissingOutput::NoBlock;
+}
 } // namespace
 
 CqvPreviewAreaCollect::CqvPreviewAreaCollect(CqvPreviewBitmapsContext& area) : QObject(nullptr), mArea(area)
@@ -418,12 +432,10 @@ bool CqvPreviewAreaCollect::collectBackFrameOutBitmap(const CqvRect& block)
     if (read) return true;
     // While the back frame is still being scanned, the rows below those it has processed have
     // no output yet: that block is simply not there to collect.
-    const int processedRows = back->updateQueue().getProcessedRowCount();
-    if (processedRows < 0 || block.top >= processedRows) return false;
+    const EqvMissingOutput missing = missingOutput(*back, block);
+    if (missing == EqvMissingOutput::NotYetScanned) return false;
     // An output bitmap that holds nothing valid in the block is told apart from none at all.
-    bool hasOutput = false;
-    back->updateQueue().readOutBitmap([&hasOutput](const CqvBitmapBase* output) { hasOutput = output != nullptr; });
-    const bool noValidRegion = hasOutput && (back->updateQueue().getUpdatedRegion() & regionOf(block)).isEmpty();
+    const bool noValidRegion = missing == EqvMissingOutput::NoValidRegion;
     qvDebug(QStringLiteral("CqvPreviewArea::collectBackFrameOutBitmap error: %1 for block %2/%3 %4/%5")
                 .arg(noValidRegion ? QStringLiteral("no valid region from backframe")
                                    : QStringLiteral("no bitmap block from backframe"))
@@ -455,18 +467,26 @@ bool CqvPreviewAreaCollect::collectScanFrameOutBitmap(const CqvScanFrame* frame,
     };
     // The front frame's extreme points are marked on a copy of its pixels; without marks the
     // pixels are read in place while the frame holds them still.
-    if (!isFrontFrame || !mArea.hasExtremeMarkLevels())
-        return frame->updateQueue().readProcessedOutBitmapBlock(block, place);
-    QRegion valid;
-    std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
-    if (!output) return false;
-    if (valid.isEmpty()) {
-        qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
-        return false;
+    bool delivered = false;
+    if (!isFrontFrame || !mArea.hasExtremeMarkLevels()) {
+        delivered = frame->updateQueue().readProcessedOutBitmapBlock(block, place);
+    } else {
+        QRegion valid;
+        std::unique_ptr<CqvBitmapBase> output(frame->updateQueue().copyProcessedOutBitmapBlock(block, &valid));
+        if (output && !valid.isEmpty()) {
+            mArea.markExtremePoints(output.get());
+            place(*output, valid);
+            delivered = true;
+        }
     }
-    mArea.markExtremePoints(output.get());
-    place(*output, valid);
-    return true;
+    if (delivered) return true;
+    // Only the frame's own part of the block counts: a frame beside the block owes nothing there.
+    const CqvRect frameRect = frame->getPixelRect(true);
+    const CqvRect own(std::max(block.left, frameRect.left), std::max(block.top, frameRect.top),
+        std::min(block.right, frameRect.right), std::min(block.bottom, frameRect.bottom));
+    if (own.width() > 0 && own.height() > 0 && missingOutput(*frame, own) == EqvMissingOutput::NoValidRegion)
+        qvDebug("CqvPreviewArea::collectScanFrameOutBitmap no valid region");
+    return false;
 }
 
 // The hub's slots that the frames and the window connect to.

@@ -107,6 +107,7 @@ public:
     void chooseCloneSource(const CqvPointD& inches);
     // A stamp starts at the point; the first one after a new source fixes the offset.
     void startCloneStamp(const CqvPointD& inches);
+    bool isCloneFirstStampPending() const { return mCloneFirstStampPending; }
     // Where the stroke that reaches `destination` takes its pixels from.
     CqvPointD getCloneSourceFor(const CqvPointD& destination) const;
     // The clone tool's brush ring as the cursor, the source-choosing form while Alt is held.

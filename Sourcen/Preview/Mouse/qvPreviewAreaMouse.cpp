@@ -412,7 +412,10 @@ void CqvPreviewAreaMouse::mouseMoved(const CqvPointD& position, Qt::KeyboardModi
             }
             break;
         case 37: cursor = getOffsetCursor(modifiers.testFlag(Qt::ShiftModifier)); break;
-        case 41: cursor = 40; break;
+        case 41:
+            showCloneSourceAt(position);
+            cursor = 40;
+            break;
         case 43: cursor = mArea.masks().isMarkErasing() ? 42 : 41; break;
         default: cursor = mCursorKind; break;
         }
@@ -517,6 +520,21 @@ void CqvPreviewAreaMouse::mousePressed(const CqvPointD& position, Qt::KeyboardMo
         action.reset(hitTest(position, modifiers));
     }
     createMouseTrackerOnMouseAction(action.get(), position, modifiers, forced);
+}
+
+void CqvPreviewAreaMouse::showCloneSourceAt(const CqvPointD& position)
+{
+    // Once a stroke has fixed the offset, the hover shows where the next stroke would take its
+    // pixels from: the brush over the source as the cursor, and the marker at the source.
+    const CqvPreviewAreaMasks& masks = mArea.masks();
+    const CqvPointD chosen = masks.getCloneSourcePoint();
+    if (masks.isCloneSourceSelecting() || masks.isCloneFirstStampPending() || chosen.x < 0.0 || chosen.y < 0.0)
+        return;
+    const CqvPointD pointer = mArea.zoom().mapWidgetToInches(position);
+    const CqvPointD source = masks.getCloneSourceFor(pointer);
+    QCursor cursor;
+    if (mArea.masks().createDynamicCursor(cursor, QPointF(source.x, source.y))) replaceBrushCursor(cursor);
+    mArea.showCloneSourceMarker(pointer, false);
 }
 
 bool CqvPreviewAreaMouse::pressCloneTool(const CqvPointD& position)

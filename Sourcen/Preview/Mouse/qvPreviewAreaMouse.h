@@ -114,6 +114,8 @@ private:
     // The clone tool's press: chooses the source or checks that there is one; true when a
     // stamp may start.
     bool pressCloneTool(const CqvPointD& position);
+    // The clone tool's hover: the source that belongs to the pointer (widget position).
+    void showCloneSourceAt(const CqvPointD& position);
     void refreshWidgetCursor();
 
     CqvPreviewMouseContext& mArea;

@@ -171,11 +171,14 @@ CqvPreviewMouseTracker_MoveMask::CqvPreviewMouseTracker_MoveMask(
 void CqvPreviewMouseTracker_MoveMask::track(const CqvPointD& point, int finish)
 {
     if (!hasArea()) return;
-    if (mPreviewArea->masks().getCurrentMask()) {
+    // The release only ends the edit: the mask stays where the last drag step put it, also when
+    // the pointer was let go outside the view, where the drag steps stopped.
+    if (isFinish(finish)) {
+        finishEdit(28);
+    } else if (mPreviewArea->masks().getCurrentMask()) {
         mPreviewArea->masks().moveMaskBy(CqvPointD(point.x - mLastPoint.x, point.y - mLastPoint.y));
         mLastPoint = point;
     }
-    if (isFinish(finish)) finishEdit(28);
     redraw();
 }
 
