@@ -234,6 +234,30 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
 void CqvPreviewManager::nameFramesOfRun(const std::vector<CqvScanFrame*>& range, int mode)
 {
     const bool renaming = mRenameSettings && mRenameSettings->mode() != 0;
+    CqvGlobalFrameList& list = globalFrameList();
+    if (list.sourceCount() > 0) {
+        // The job list's entries are what the run scans: they take the folder and the names,
+        // and the area's frames of the current source follow their entries.
+        const bool onlySelected = list.processOnlySelected();
+        for (int i = 0; i < list.entryCount(); ++i) {
+            CqvGlobalFrameListEntry* entry = list.entryAt(i);
+            CqvScanFrame* frame = entry ? entry->getScanFrame() : nullptr;
+            if (!frame || (onlySelected && !entry->isSelected())) continue;
+            if (mode != 2 && entry->getState() >= 2) continue;
+            frame->setDirectory(mOutputFolder);
+            if (renaming) frame->setName(mRenameSettings->makeNameAndAdvance(frame->getName()));
+        }
+        const QList<int> current = list.entryIndicesOfSource(nullptr, false);
+        for (int i = 0; i < current.size() && size_t(i) < range.size(); ++i) {
+            const CqvGlobalFrameListEntry* entry = list.entryAt(current.at(i));
+            const CqvScanFrame* named = entry ? entry->getScanFrame() : nullptr;
+            CqvScanFrame* shown = range[size_t(i)];
+            if (!named || !shown || named == shown || (onlySelected && !entry->isSelected())) continue;
+            shown->setDirectory(named->getDirectory());
+            shown->setName(named->getName());
+        }
+        return;
+    }
     for (CqvScanFrame* frame : range) {
         frame->setDirectory(mOutputFolder);
         if (mode == 2 && renaming) frame->setName(mRenameSettings->makeNameAndAdvance(frame->getName()));

@@ -27,6 +27,13 @@ public:
         manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
     }
     static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
+    // The naming step of a batch once the save dialog has chosen `folder`.
+    static void nameFramesOfRun(
+        CqvPreviewManager& manager, const std::vector<CqvScanFrame*>& range, int mode, const QString& folder)
+    {
+        manager.mOutputFolder = folder;
+        manager.nameFramesOfRun(range, mode);
+    }
     // The feeder run as the batch command starts it once the save dialog is through.
     static bool startFeederRun(CqvPreviewManager& manager, CqvScanFrame* first) { return manager.startFeederRun(first); }
 };

@@ -1599,6 +1599,43 @@ TEST_F(PreviewManager, theScanLimitOfTheScannerStopsAFrameBeyondIt)
 // A batch that an image-editor host started hands every frame back in the host's own format,
 // also the frames that the scanner's limit keeps out of the run (here all of them, so that
 // nothing is scanned).
+// A batch over the job list's sources: every entry, of the current source or not, takes the
+// chosen folder, and the area's frames take the folder and names of their entries. With only
+// the selected entries processed, the others keep theirs.
+TEST_F(PreviewManager, aBatchWithJobListSourcesNamesTheEntriesAndTheAreaFollowsThem)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const QString folder = QDir::cleanPath(QDir::temp().filePath(QStringLiteral("batchRun")));
+    for (const bool onlySelected : {false, true}) {
+        SCOPED_TRACE(onlySelected);
+        frameList().clear(true);
+        frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+        frameList().addScanPositionSource(1, namedFrame(QStringLiteral("Q0")), nullptr, 0, false);
+        frameList().setCurrentSource(0, true);
+        ASSERT_EQ(frameList().entryCount(), 2);
+        for (int i = 0; i < 2; ++i) frameList().entryAt(i)->getScanFrame()->setDirectory(QStringLiteral("/old"));
+        frameList().setProcessOnlySelected(onlySelected);
+        CqvGlobalFrameListEntry* other = frameList().entryAt(frameList().entryIndicesOfSourceAt(1).first());
+        if (onlySelected)
+            frameList().entryAt(frameList().entryIndicesOfSourceAt(0).first())->setFlags(CqvGlobalFrameListEntry::FlagSelected);
+        // a frame of the area apart from the list's, as the scanner's preview area holds it
+        frameList().setSourceSwitchInProgress(true);
+        area.deleteAllScanFrames(false);
+        area.addScanFrame(namedFrame(QStringLiteral("Shown")), true);
+        frameList().setSourceSwitchInProgress(false);
+        std::vector<CqvScanFrame*> range {area.getScanFrame(0)};
+
+        CqvPreviewManagerTestAccess::nameFramesOfRun(*manager, range, 2, folder);
+
+        const CqvScanFrame* current = frameList().entryAt(frameList().entryIndicesOfSourceAt(0).first())->getScanFrame();
+        EXPECT_EQ(current->getDirectory(), folder);
+        EXPECT_EQ(other->getScanFrame()->getDirectory(), onlySelected ? QStringLiteral("/old") : folder);
+        EXPECT_EQ(range.front()->getDirectory(), folder);
+        EXPECT_EQ(range.front()->getName(), QStringLiteral("P0"));
+    }
+}
+
 TEST_F(PreviewManager, aHostsBatchRunSwitchesEveryFrameToTheHostsFormat)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
