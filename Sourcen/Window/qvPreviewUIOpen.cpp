@@ -47,6 +47,7 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -420,8 +421,13 @@ QStringList CqvPreviewUI::takeNextSessionRename()
 {
     QMutexLocker lock(&mSessionRenameMutex);
     const QStringList next = mPendingSessionRenames.isEmpty() ? QStringList() : mPendingSessionRenames.takeFirst();
-    // Anything but three texts ends the worker, which no longer touches the window after it.
-    if (next.size() != 3) mSessionModifier.store(nullptr);
+    // Anything but three non-empty texts ends the worker, which no longer touches the window
+    // after it: an empty old path would be "found" between every two characters of the job.
+    const bool usable = next.size() == 3 && std::none_of(next.begin(), next.end(), [](const QString& t) { return t.isEmpty(); });
+    if (!usable) {
+        mSessionModifier.store(nullptr);
+        return QStringList();
+    }
     return next;
 }
 

@@ -167,7 +167,9 @@ void CqvPreviewUIZoom::setZoomScale(double zoomScale)
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoomscale_LBL!");
 
     const CqvPreviewArea* area = mUI.getPreviewArea();
-    const bool preview100 = area && area->zoom().isPreview100Shown();
+    // A 100 % area counts while its overview is shown too: the filters then render at 1 and
+    // learn from the full-area flag that the whole 100 % view is not what the user sees.
+    const bool preview100 = area && area->zoom().getPreview100Area().hasArea();
     bool mouseZoom = false;
     if (area && area->zoom().isZoomed(0.0)) {
         const CqvScanFrame* front = area->getFrontFrame();
@@ -183,7 +185,7 @@ void CqvPreviewUIZoom::setZoomScale(double zoomScale)
     CqvParameterSet set;
     set.setValue("ScaleFactor", preview100 ? 1.0 : zoomScale);
     set.setValue("Preview100", preview100);
-    set.setValue("Preview100FullArea", area && area->zoom().isPreview100FullArea());
+    set.setValue("Preview100FullArea", preview100 && area->zoom().isPreview100FullArea());
     set.setValue("CmdMouseZoom", mouseZoom);
     sendZoomParamsToFilters(set);
 }

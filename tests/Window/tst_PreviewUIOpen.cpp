@@ -473,6 +473,34 @@ TEST_F(PreviewUIOpen, theJobFileWorkerTakesOneRequestPerEventAndAnnouncesItsEnd)
     }
 }
 
+TEST_F(PreviewUIOpen, aRenameWithoutBothPathsIsNoWorkForTheJobFileWorker)
+{
+    const QString job = CqvXmlSession::sessionFilePath(QStringLiteral("Holiday"));
+    QDir().mkpath(QFileInfo(job).absolutePath());
+    for (const QString& name : CqvXmlSession::listSessionFiles(true))
+        QFile::remove(CqvXmlSession::sessionFilePath(QFileInfo(name).completeBaseName()));
+    {
+        QFile file(job);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Session><SourceList><SourceImage><Path>/pictures/h.tif</Path></SourceImage></SourceList></Session>");
+    }
+    // A stand-in for the running worker: the requests stay queued for this test to take, as the
+    // worker takes them.
+    QObject running;
+    const QString path = QStringLiteral("/pictures/h.tif");
+    for (const auto& [oldPath, newPath] : {std::pair<QString, QString>(QString(), path),
+             std::pair<QString, QString>(path, QString())}) {
+        ui->setSessionModifier(&running);
+        ui->queueSessionRenames(oldPath, newPath);
+        // An empty old path would be replaced between every two characters of the job file.
+        EXPECT_TRUE(ui->takeNextSessionRename().isEmpty()) << oldPath.toStdString() << newPath.toStdString();
+        ui->setSessionModifier(&running);
+        ui->queueSessionRenames(path, QStringLiteral("/pictures/i.tif"));
+        EXPECT_EQ(ui->takeNextSessionRename(), QStringList({job, path, QStringLiteral("/pictures/i.tif")}));
+    }
+    ui->resetSessionModifier();
+}
+
 TEST_F(PreviewUIOpen, theHdrModesSayRawWhileRawOutputIsAllowedAndImageDataPointAtTheScanButton)
 {
     CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();

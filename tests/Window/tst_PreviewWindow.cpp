@@ -719,9 +719,22 @@ TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFilte
     ui->zoom().setZoomScale(0.4567);
     ASSERT_EQ(spy.count(), expected.size());
     EXPECT_DOUBLE_EQ(scaleOf(5), 1.0);
-    bool preview100 = false;
-    spy.at(5).at(1).value<CqvParameterSet>().getValue("Preview100", preview100);
-    EXPECT_TRUE(preview100);
+    const auto flagOf = [&](int i, const char* key) {
+        bool value = false;
+        spy.at(i).at(1).value<CqvParameterSet>().getValue(key, value);
+        return value;
+    };
+    EXPECT_TRUE(flagOf(5, "Preview100"));
+    EXPECT_TRUE(flagOf(5, "Preview100FullArea"));
+
+    // The overview of a 100 % area: still a 100 % preview, but not the full area.
+    spy.clear();
+    area->zoom().setPreview100Shown(false);
+    ui->zoom().setZoomScale(0.4567);
+    ASSERT_EQ(spy.count(), expected.size());
+    EXPECT_DOUBLE_EQ(scaleOf(0), 1.0);
+    EXPECT_TRUE(flagOf(0, "Preview100"));
+    EXPECT_FALSE(flagOf(0, "Preview100FullArea"));
 }
 
 TEST_F(PreviewWindow, theWorkflowSpacersFollowTheFilterBarAndTheLastUndoStackLeavesNoneActive)
