@@ -178,6 +178,27 @@ TEST_F(HistoryModel, aMenuUndoOfAPanelsOnlyEntrySwitchesThePanel)
     EXPECT_TRUE(usm->isActive()) << "held";
 }
 
+// A count that falls to 0 only switches a panel off: one that is already off (switched off
+// without the user's hold) is not toggled back on by the undo.
+TEST_F(HistoryModel, aCountFallingToZeroLeavesAPanelThatIsOffOff)
+{
+    CqvDockWidget* usm = panel(QStringLiteral("qvUSM"), 0, true);
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    usm->setActive(false);
+    stack()->undo();
+    settle();
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_FALSE(usm->isActive());
+
+    CqvDockWidget* gradation = panel(QStringLiteral("qvGradation"), 0, true);
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
+    gradation->setActive(false);
+    stack()->undo();
+    settle();
+    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 0);
+    EXPECT_FALSE(gradation->isActive());
+}
+
 // The automatic and the pipette keep the histogram panel on, though it has no entry itself.
 TEST_F(HistoryModel, theHistogramPanelStaysOnWhileAutomaticOrPipetteEntriesApply)
 {
