@@ -182,21 +182,22 @@ TEST_F(HistoryModel, aMenuUndoOfAPanelsOnlyEntrySwitchesThePanel)
 // without the user's hold) is not toggled back on by the undo.
 TEST_F(HistoryModel, aCountFallingToZeroLeavesAPanelThatIsOffOff)
 {
-    CqvDockWidget* usm = panel(QStringLiteral("qvUSM"), 0, true);
-    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
-    usm->setActive(false);
-    stack()->undo();
-    settle();
-    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryUSM), 0);
-    EXPECT_FALSE(usm->isActive());
-
-    CqvDockWidget* gradation = panel(QStringLiteral("qvGradation"), 0, true);
-    edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
-    gradation->setActive(false);
-    stack()->undo();
-    settle();
-    EXPECT_EQ(frame->undo().getHistoryCommandCount(kHistoryGradation), 0);
-    EXPECT_FALSE(gradation->isActive());
+    // A panel of the general rule and the gradation panel, which has a rule of its own.
+    const struct
+    {
+        const char* controlId;
+        int dialogNumber;
+        int filterName;
+    } cases[] = {{"qvUSM", 0, kHistoryUSM}, {"qvGradation", 0, kHistoryGradation}};
+    for (const auto& c : cases) {
+        CqvDockWidget* dock = panel(QLatin1String(c.controlId), c.dialogNumber, true);
+        edit(c.filterName, QLatin1String(c.controlId), 0, 1);
+        dock->setActive(false);
+        stack()->undo();
+        settle();
+        EXPECT_EQ(frame->undo().getHistoryCommandCount(c.filterName), 0) << c.controlId;
+        EXPECT_FALSE(dock->isActive()) << c.controlId;
+    }
 }
 
 // The automatic and the pipette keep the histogram panel on, though it has no entry itself.
