@@ -91,7 +91,7 @@ double peerSeconds(int threads, bool lossless)
         QStringLiteral("512,512"), QStringLiteral("-threads"), QString::number(threads)};
     // quality 80: a target of 0.3 of the uncompressed size
     if (!lossless)
-        arguments << QStringLiteral("-r") << QString::number(1.0 / jpeg2000QualityFactor(80))
+        arguments << QStringLiteral("-r") << QString::number(1.0 / CqvImageFileJPG2000::qualityToRateFactor(80))
                   << QStringLiteral("-I");
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -117,7 +117,9 @@ bool ourEncode(int threads, bool lossless)
     settings.precision = 16;
     settings.lossless = lossless;
     settings.threads = threads;
-    if (!lossless) settings.byteTarget = qint64(double(kWidth) * kHeight * 3 * 2 * jpeg2000QualityFactor(80));
+    if (!lossless)
+        settings.byteTarget
+            = qint64(double(kWidth) * kHeight * 3 * 2 * CqvImageFileJPG2000::qualityToRateFactor(80));
     CqvJpeg2000Writer writer(&file);
     return writer.write(
         settings,

@@ -461,7 +461,7 @@ CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT(int discardLevels)
 template CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT<CqvPixelT<unsigned char, 4, 255>>(int);
 template CqvBitmapBase* CqvImageFileJPG2000::loadBitmapT<CqvPixelT<unsigned short, 4, 65535>>(int);
 
-double jpeg2000QualityFactor(int quality)
+double CqvImageFileJPG2000::qualityToRateFactor(int quality)
 {
     // Bits per sample by steps of five qualities from 6 up; the fraction is a byte's share.
     static const double bits[]
@@ -528,7 +528,7 @@ bool CqvImageFileJPG2000::writeCodestream(QFile& file, const CqvBitmapBase& bitm
         const double uncompressed
             = double(settings.width) * settings.height * settings.components * (wide ? 2 : 1);
         double target = uncompressed / mLossyRatio;
-        if (mLossyOption == 0) target = uncompressed * jpeg2000QualityFactor(mLossyQuality);
+        if (mLossyOption == 0) target = uncompressed * qualityToRateFactor(mLossyQuality);
         if (mLossyOption == 2) target = double(mLossySize) * 1024.0;
         settings.byteTarget = std::max<qint64>(1, qint64(target));
     }

@@ -15,9 +15,6 @@ namespace Exiv2 {
 class Image;
 }
 
-// The fraction of the uncompressed size that a lossy save at this quality (5 .. 100) aims for.
-double jpeg2000QualityFactor(int quality);
-
 // JPEG 2000 files (JP2, JPX and bare codestreams), type id 6: 8-bit and 16-bit bitmaps, also at
 // a reduced resolution for previews, with the Exif and XMP metadata that the program writes.
 // Decoding goes through our OpenJPEG layer (Platform/qvJpeg2000Reader).
@@ -47,6 +44,10 @@ public:
     bool isFileOfType(const QString& path, const unsigned char* header) override;
     bool supportsColorMode(EqvColorMode mode) override;
     QStringList getLibraryVersions() override;
+
+    // The fraction of the uncompressed size that a lossy save at this quality (5 .. 100) aims
+    // for; the option dialog's estimate uses it too.
+    static double qualityToRateFactor(int quality);
 
     // The base's file-object overloads stay visible beside the path overloads above.
     using CqvImageFileBase::loadBitmap;

@@ -77,9 +77,9 @@ enum EqvDisplayPrecision : int
 enum EqvLauncherKind : int
 {
     EqvLauncherNone = 0,
-    EqvLauncherImageEditor32 = 1,
-    EqvLauncherImageEditor64 = 2,
-    EqvLauncherImageEditor = 3,
+    EqvLauncherPhotoshopX86 = 1,
+    EqvLauncherPhotoshopX64 = 2,
+    EqvLauncherPhotoshop = 3,
     EqvLauncherTwain = 4,
     EqvLauncherAutoScan = 5
 };

@@ -62,7 +62,7 @@ void addFormat(QComboBox* box, const QString& name, int format)
 bool isHostLaunch()
 {
     const int kind = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
-    return kind >= EqvLauncherImageEditor32 && kind <= EqvLauncherTwain;
+    return kind >= EqvLauncherPhotoshopX86 && kind <= EqvLauncherTwain;
 }
 } // namespace
 

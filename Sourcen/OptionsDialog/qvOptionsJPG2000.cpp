@@ -267,11 +267,11 @@ void CqvOptionsJPG2000::slotShowFileSize()
 {
     const double rawMB = mUncompressedBytes / kMebibyte;
     if (isLossless())
-        mEstimatedFileSize = jpeg2000QualityFactor(100) * rawMB;
+        mEstimatedFileSize = CqvImageFileJPG2000::qualityToRateFactor(100) * rawMB;
     else if (mRatioRadio->isChecked())
         mEstimatedFileSize = rawMB / mRatioSpin->value();
     else if (mQualityRadio->isChecked())
-        mEstimatedFileSize = jpeg2000QualityFactor(mQualitySlider->value()) * rawMB;
+        mEstimatedFileSize = CqvImageFileJPG2000::qualityToRateFactor(mQualitySlider->value()) * rawMB;
     else if (mSizeRadio->isChecked())
         mEstimatedFileSize = mSizeSpin->value() / 1024.0;
     mFileSizeLabel->setText(QString::number(mEstimatedFileSize, 'f', 2) + tr(" MB"));

@@ -181,9 +181,9 @@ bool checkLaunchArguments(const QStringList& arguments)
     for (const QString& argument : arguments) {
         if (!pattern.match(argument).hasMatch()) continue;
         if (argument.startsWith(QLatin1String("--from-photoshop"), Qt::CaseInsensitive)) {
-            if (argument.endsWith(QLatin1String("x86"), Qt::CaseInsensitive)) kind = EqvLauncherImageEditor32;
-            else if (argument.endsWith(QLatin1String("x64"), Qt::CaseInsensitive)) kind = EqvLauncherImageEditor64;
-            else kind = EqvLauncherImageEditor;
+            if (argument.endsWith(QLatin1String("x86"), Qt::CaseInsensitive)) kind = EqvLauncherPhotoshopX86;
+            else if (argument.endsWith(QLatin1String("x64"), Qt::CaseInsensitive)) kind = EqvLauncherPhotoshopX64;
+            else kind = EqvLauncherPhotoshop;
         } else if (argument == QLatin1String("--from-twain")) {
             kind = EqvLauncherTwain;
         } else if (argument == QLatin1String("--auto-scan")) {

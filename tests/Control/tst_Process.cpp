@@ -675,7 +675,7 @@ TEST_F(ProcessTest, ARunOnTooFewRowsOfAGrowingScanDoesNotEndTheScan)
 TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLater)
 {
     CqvFilterOptions& options = CqvFilterOptions::instance();
-    options.setLauncherKind(EqvLauncherImageEditor);
+    options.setLauncherKind(EqvLauncherPhotoshop);
     // The count runs for the whole program session; two more saves reach the limit.
     const int before = CqvProcess::savedScanCount();
     options.setLauncherImageCount(before + 2);
@@ -707,7 +707,7 @@ TEST_F(ProcessTest, UnderALauncherTheSecondSaveQuitsTheApplicationTwoSecondsLate
 TEST_F(ProcessTest, APrintoutJobReportsItsSaveAndIsNotCountedByTheLauncher)
 {
     CqvFilterOptions& options = CqvFilterOptions::instance();
-    options.setLauncherKind(EqvLauncherImageEditor);
+    options.setLauncherKind(EqvLauncherPhotoshop);
     const int before = CqvProcess::savedScanCount();
     options.setLauncherImageCount(before + 1);
 

@@ -584,7 +584,7 @@ TEST(FrameEditorUI, WithAnEditorThePrintTaskShapesTheFrame)
 
 TEST(FrameEditorUI, AHostStartSelectsTheExportHandOff)
 {
-    options().setLauncherKind(EqvLauncherImageEditor64);
+    options().setLauncherKind(EqvLauncherPhotoshopX64);
     {
         Panel p(0);
         QComboBox* format = p.box("format_CBB");

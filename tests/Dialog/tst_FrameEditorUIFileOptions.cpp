@@ -147,7 +147,7 @@ TEST(FrameEditorUIFileOptions, anAcceptedJpeg2000DialogStoresItsChoiceAndTheWrit
         EXPECT_TRUE(driver.seen);
     }
     EXPECT_TRUE(options().getJPEG2000IsLossless());
-    EXPECT_EQ(p.fileSizeText(), formatByteSize(jpeg2000QualityFactor(100) * 3000000.0));
+    EXPECT_EQ(p.fileSizeText(), formatByteSize(CqvImageFileJPG2000::qualityToRateFactor(100) * 3000000.0));
     QString dump = NqvTestEnv::toolOutput(
         QStringLiteral("opj_dump"), {QStringLiteral("-i"), saveWithOptions(folder.path(), "lossless.jp2", 6)});
     EXPECT_TRUE(dump.contains(QStringLiteral("qmfbid=1"))) << dump.toStdString();

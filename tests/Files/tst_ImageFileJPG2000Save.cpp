@@ -262,7 +262,8 @@ TEST_F(ImageFileJPG2000Save, QualityTableAndOptionRanges)
     const std::pair<int, double> qualities[]
         = {{5, 0.00625}, {6, 0.0125}, {10, 0.0125}, {11, 0.03125}, {50, 0.125}, {51, 0.14375}, {80, 0.3},
             {81, 0.375}, {100, 0.625}, {101, 0.00625}, {0, 0.00625}, {65536 + 80, 0.3}};
-    for (const auto& q : qualities) EXPECT_DOUBLE_EQ(jpeg2000QualityFactor(q.first), q.second) << q.first;
+    for (const auto& q : qualities)
+        EXPECT_DOUBLE_EQ(CqvImageFileJPG2000::qualityToRateFactor(q.first), q.second) << q.first;
 
     struct Case
     {

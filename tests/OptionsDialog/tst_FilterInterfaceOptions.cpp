@@ -26,7 +26,7 @@ TEST(FilterInterfaceOptions, ImageFormatListFollowsDepthInfraredRirAndTheHost)
     };
     const Case cases[] = {
         {"TWAIN host, any mode", EqvLauncherTwain, 16, true, true, {CFH_HostExport}},
-        {"image-editor host", EqvLauncherImageEditor32, 8, false, false, {CFH_HostExport}},
+        {"image-editor host", EqvLauncherPhotoshopX86, 8, false, false, {CFH_HostExport}},
         {"auto-scan start is no host", EqvLauncherAutoScan, 1, false, false, {CFH_TIFF, CFH_PSD, CFH_PDF}},
         {"16 bit, no RIR, no infrared", EqvLauncherNone, 16, false, false, {CFH_TIFF, CFH_PSD, CFH_JPEG2000}},
         {"8 bit with infrared", EqvLauncherNone, 8, false, true, {CFH_TIFF, CFH_JPEG, CFH_PDF}},

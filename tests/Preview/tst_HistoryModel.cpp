@@ -178,6 +178,28 @@ TEST_F(HistoryModel, aMenuUndoOfAPanelsOnlyEntrySwitchesThePanel)
     EXPECT_TRUE(usm->isActive()) << "held";
 }
 
+// A count that falls to 0 only switches a panel off: one that is already off (switched off
+// without the user's hold) is not toggled back on by the undo.
+TEST_F(HistoryModel, aCountFallingToZeroLeavesAPanelThatIsOffOff)
+{
+    // A panel of the general rule and the gradation panel, which has a rule of its own.
+    const struct
+    {
+        const char* controlId;
+        int dialogNumber;
+        int filterName;
+    } cases[] = {{"qvUSM", 0, kHistoryUSM}, {"qvGradation", 0, kHistoryGradation}};
+    for (const auto& c : cases) {
+        CqvDockWidget* dock = panel(QLatin1String(c.controlId), c.dialogNumber, true);
+        edit(c.filterName, QLatin1String(c.controlId), 0, 1);
+        dock->setActive(false);
+        stack()->undo();
+        settle();
+        EXPECT_EQ(frame->undo().getHistoryCommandCount(c.filterName), 0) << c.controlId;
+        EXPECT_FALSE(dock->isActive()) << c.controlId;
+    }
+}
+
 // The automatic and the pipette keep the histogram panel on, though it has no entry itself.
 TEST_F(HistoryModel, theHistogramPanelStaysOnWhileAutomaticOrPipetteEntriesApply)
 {

@@ -197,9 +197,9 @@ TEST(FunctionsForMain, LaunchArgumentsChooseTheLauncherKind)
     struct Case { QStringList arguments; int kind; };
     const Case cases[] = {
         {{QStringLiteral("Velmora8_64")}, EqvLauncherNone},
-        {{QStringLiteral("p"), QStringLiteral("--FROM-PHOTOSHOP-X64")}, EqvLauncherImageEditor64},
-        {{QStringLiteral("p"), QStringLiteral("--from-photoshop-x86")}, EqvLauncherImageEditor32},
-        {{QStringLiteral("p"), QStringLiteral("--from-photoshop")}, EqvLauncherImageEditor},
+        {{QStringLiteral("p"), QStringLiteral("--FROM-PHOTOSHOP-X64")}, EqvLauncherPhotoshopX64},
+        {{QStringLiteral("p"), QStringLiteral("--from-photoshop-x86")}, EqvLauncherPhotoshopX86},
+        {{QStringLiteral("p"), QStringLiteral("--from-photoshop")}, EqvLauncherPhotoshop},
         {{QStringLiteral("p"), QStringLiteral("--from-twain")}, EqvLauncherTwain},
         {{QStringLiteral("p"), QStringLiteral("--FROM-TWAIN")}, EqvLauncherNone},
         {{QStringLiteral("p"), QStringLiteral("--auto-scan"), QStringLiteral("--from-twain")}, EqvLauncherAutoScan},

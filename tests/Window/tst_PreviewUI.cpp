@@ -761,7 +761,7 @@ TEST(PreviewUIModeButtons, theColourModeButtonOffersWhatTheLaunchAndTheScannerAl
         {"own start with infrared", EqvLauncherNone, true,
             raw + QStringList {QStringLiteral("actionColor64Quorra"), QStringLiteral("actionColor32Quorra")}},
         {"auto scan", EqvLauncherAutoScan, false, raw},
-        {"host plug-in", EqvLauncherImageEditor64, true, sixteen},
+        {"host plug-in", EqvLauncherPhotoshopX64, true, sixteen},
         {"TWAIN", EqvLauncherTwain, true, eightBit},
     };
     for (const Case& c : cases) {

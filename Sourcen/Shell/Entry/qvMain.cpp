@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     const int result = CqvFunctionsForMain::launchUI();
     const int kind = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
     // A waiting image-editor host learns that no image comes.
-    if (kind >= EqvLauncherImageEditor32 && kind <= EqvLauncherImageEditor) {
+    if (kind >= EqvLauncherPhotoshopX86 && kind <= EqvLauncherPhotoshop) {
         CqvPhotoshopAdapter adapter;
         adapter.cancel();
     }
