@@ -26,6 +26,11 @@ public:
         }
         manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
     }
+    // The overview's tick of thumbnail `index`.
+    static void setThumbnailSelected(CqvPreviewManager& manager, int index, bool selected)
+    {
+        manager.mThumbnailItems.at(size_t(index)).selected = selected;
+    }
     static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
     // The feeder run as the batch command starts it once the save dialog is through.
     static bool startFeederRun(CqvPreviewManager& manager, CqvScanFrame* first) { return manager.startFeederRun(first); }
