@@ -13,6 +13,7 @@
 #include "Filters/qvFilterTORM.h"
 #include "Filters/qvMatrixValue.h"
 #include "Filters/qvRenderDFT.h"
+#include "Filters/qvRenderDescreening.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Render/qvRenderFlatFilter.h"
 #include "Render/qvRenderMinMax.h"
@@ -389,6 +390,39 @@ BENCHMARK(BM_DescreeningLowPass)
     ->ArgNames({"threads", "dpi"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// The descreening filter's last step on an 8-bit grey scan of the source's size: every pixel on
+// an edge, so each one blends its low-passed and unfiltered values by its saturation.
+void BM_DescreeningEdgeBlendGrey8(benchmark::State& state)
+{
+    using Grey8 = CqvPixelT<unsigned char, 1, 255>;
+    const auto make = [](int seed) {
+        auto b = std::make_unique<CqvBitmapT<Grey8>>();
+        b->createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_Gray, 0);
+        for (int y = 0; y < kHeight; ++y) {
+            Grey8* row = b->getLineRef(y).get();
+            for (int x = 0; x < kWidth; ++x) row[x][0] = (unsigned char)((x * 7 + y * 13 + seed) & 255);
+        }
+        return b;
+    };
+    static const std::unique_ptr<CqvBitmapT<Grey8>> unfiltered = make(0), edges = make(1), saturation = make(2);
+    CqvBitmapT<Grey8> lowPassed;
+    lowPassed.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_Gray, 0);
+    lowPassed.setBlock(CqvPointT<int>(0, 0), unfiltered.get());
+    // every edge value above 0
+    for (int y = 0; y < kHeight; ++y) {
+        Grey8* row = edges->getLineRef(y).get();
+        for (int x = 0; x < kWidth; ++x) row[x][0] = (unsigned char)(row[x][0] | 1);
+    }
+    CqvRenderDescreening renderer;
+    renderer.edgeMask = edges.get();
+    renderer.saturationMap = saturation.get();
+    renderer.saturationStrength = 25;
+    const std::vector<const CqvBitmapBase*> inputs {unfiltered.get(), &lowPassed};
+    renderer.renderBitmap(inputs, &lowPassed);
+    runBeside(state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &lowPassed)); }, {});
+}
+BENCHMARK(BM_DescreeningEdgeBlendGrey8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 // Per channel: the complex transform in double precision, its magnitude, (ln m + 3) * A stored

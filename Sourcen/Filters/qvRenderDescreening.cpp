@@ -4,6 +4,8 @@
 #include "Image/qvBitmapDispatch.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 CqvRenderDescreening::CqvRenderDescreening()
 {
@@ -16,6 +18,18 @@ void CqvRenderDescreening::reset()
 {
     setDefaultsApplied(true);
 }
+
+namespace {
+// The 8-bit grey pixels (with or without their second channel) weigh themselves by a factor.
+template<class P, class = void>
+constexpr bool kWeighsByOperator = false;
+template<class P>
+constexpr bool kWeighsByOperator<P, std::void_t<decltype(std::declval<const P&>() * 1.0f)>> = true;
+static_assert(kWeighsByOperator<CqvPixelT<unsigned char, 1, 255>> && kWeighsByOperator<CqvPixelT<unsigned char, 2, 255>>
+        && !kWeighsByOperator<CqvPixelT<unsigned char, 4, 255>> && !kWeighsByOperator<CqvPixelT<unsigned short, 1, 65535>>
+        && !kWeighsByOperator<CqvPixelT<float, 1, 1>>,
+    "only the 8-bit grey pixels weigh themselves");
+} // namespace
 
 template<class P>
 bool CqvRenderDescreening::renderBitmapT(const std::vector<const CqvBitmapT<P>*>& inputs, CqvBitmapT<P>* output)
@@ -67,13 +81,14 @@ bool CqvRenderDescreening::renderBitmapT(const std::vector<const CqvBitmapT<P>*>
             if (k > 1.0f) k = 1.0f;
             const float u = 1.0f - k;
             const double keep = 1.0 - double(u);
+            // Each product truncated toward zero on its own; the two weights add up to 1,
+            // so the sum never passes the maximum.
             P mixed;
-            for (int c = 0; c < C; ++c) {
-                // Each product truncated toward zero on its own; the two weights add up to 1,
-                // so the sum never passes the maximum.
-                const S a = S(double(low[x][c]) * keep);
-                const S b = S(float(in[x][c]) * u);
-                mixed[c] = S(a + b);
+            if constexpr (kWeighsByOperator<P>) {
+                const P unfilteredShare = in[x] * u;
+                for (int c = 0; c < C; ++c) mixed[c] = S(S(double(low[x][c]) * keep) + unfilteredShare[c]);
+            } else {
+                for (int c = 0; c < C; ++c) mixed[c] = S(S(double(low[x][c]) * keep) + S(float(in[x][c]) * u));
             }
             out[x] = mixed;
         }

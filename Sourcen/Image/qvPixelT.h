@@ -95,10 +95,17 @@ public:
         std::enable_if_t<std::is_same<U, unsigned char>::value && Max == 255 && (N <= 2), int> = 0>
     CqvPixelT operator*(float factor) const
     {
+        // In single precision throughout. A weight of 0 to 1, as a blend gives, keeps every product
+        // inside the range, so only other factors (NaN among them) need the saturating test.
         CqvPixelT weighted;
-        for (int c = 0; c < N; ++c)
-            weighted.samples[c] = NqvSample::truncateSaturated<unsigned char>(
-                double(float(samples[c]) * factor), 0.0, 255.0);
+        if (factor >= 0.0f && factor <= 1.0f) {
+            for (int c = 0; c < N; ++c) weighted.samples[c] = (unsigned char)(float(samples[c]) * factor);
+        } else {
+            for (int c = 0; c < N; ++c) {
+                const float product = float(samples[c]) * factor;
+                weighted.samples[c] = product >= 255.0f ? 255 : product > 0.0f ? (unsigned char)product : 0;
+            }
+        }
         return weighted;
     }
 

@@ -285,6 +285,14 @@ void CqvZRXThumbnailTableView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void CqvZRXThumbnailTableView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    QTreeView::setSelection(rect, command);
+    if (!m_graphicsView) return;
+    m_graphicsView->updateSelectedObjects();
+    m_graphicsView->closeNavigationPanel();
+}
+
 void CqvZRXThumbnailTableView::updateGeometries()
 {
     QTreeView::updateGeometries();

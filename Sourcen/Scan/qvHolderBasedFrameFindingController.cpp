@@ -34,17 +34,8 @@ std::function<int()>& processorCountSource()
     return source;
 }
 
-// The program's own maker-note tags that record where a raw image lies on the scanner bed.
-enum : uint16_t
-{
-    kMakerScanAreaHeight = 49155,
-    kMakerScanAreaWidth = 49156,
-    kMakerOrientation = 49162,
-    kMakerScanAreaLeft = 49163,
-    kMakerScanAreaTop = 49164,
-    kMakerImageWidth = 49165,
-    kMakerImageHeight = 49166
-};
+// The maker-note tag whose bit 0 records that a raw image was stored mirrored.
+constexpr uint16_t kMakerOrientation = 49162;
 
 // The film scanner whose IT8 calibration kinds 1 and 2 skip the holder tests.
 constexpr int kIT8TargetModel = 2954120;
@@ -63,20 +54,14 @@ int CqvHolderBasedFrameFindingController::finderPoolSize(int processors)
 
 SqvRawImageTransform CqvHolderBasedFrameFindingController::rawImageTransform(const CqvBitmapHead& head)
 {
-    const CqvExif& exif = head.getExif();
-    const auto tag = [&exif](uint16_t t) { return double(exif.getQVMakerNotValueByTag(t)); };
-    const QRectF crop = QRectF(
-        tag(kMakerScanAreaLeft), tag(kMakerScanAreaTop), tag(kMakerScanAreaWidth), tag(kMakerScanAreaHeight))
-                            .normalized();
-    const int flags = int(tag(kMakerOrientation));
-    const bool mirror = (flags & 1) != 0;
-    const int turns = ((flags & 2) ? 2 : 0) + ((flags & 4) ? 1 : 0);
-    const QPointF size(tag(kMakerImageWidth), tag(kMakerImageHeight));
-    const double mirrored = mirror ? size.x() : 0.0;
-    // the image's origin on the turned bed, per quarter turn
-    const QPointF origins[4] = {
-        QPointF(mirrored, 0), QPointF(size.y(), mirrored), QPointF(mirrored, size.y()), QPointF(0, mirrored)};
-    const QPointF origin = origins[turns];
+    // The head tells where the stored image lay on the bed (inches), how it was turned and
+    // where its origin lies on the turned bed; only the mirror bit is read from the note here.
+    const CqvRectD frame = head.getMakerNoteFrameRect();
+    const QRectF crop(QPointF(frame.left, frame.top), QPointF(frame.right, frame.bottom));
+    const bool mirror = (int(head.getExif().getQVMakerNotValueByTag(kMakerOrientation)) & 1) != 0;
+    const int turns = head.getMakerNoteRotation();
+    const CqvPointD oriented = head.getMakerNoteOrientedOffset();
+    const QPointF origin(oriented.x, oriented.y);
     SqvRawImageTransform result;
     result.quarterTurns = turns;
     result.mirrorSign = (mirror != (turns < 2)) ? 1 : -1;

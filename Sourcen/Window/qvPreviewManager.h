@@ -630,6 +630,9 @@ private:
     void buildThumbnailGrid(int cells);
     void askImageCountAgain();
     int overviewLastThumbnail(const SqvScannerCaps& caps) const;
+    // A strip or slide holder counts its images itself: the last feeder position is that count,
+    // asked of the scanner while the start value stands; else `last` as it is.
+    int feederLastPosition(int last);
     // Cancels a running overview thread, waits for it and deletes it.
     void stopOverviewThread();
     // Empties the overview images and rectangles and makes the overview thread for the

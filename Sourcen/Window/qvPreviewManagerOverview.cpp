@@ -391,6 +391,16 @@ void CqvPreviewManager::askImageCountAgain()
     mImageCount = count;
 }
 
+int CqvPreviewManager::feederLastPosition(int last)
+{
+    if (mScannerId == kMagazineScanner) return mImageCount;
+    if ((!countsStripImages(mScannerId) && mScannerId != kSlideHolderScanner) || mScannerCaps.holderKind != 3)
+        return last;
+    if (mImageCount == 100)
+        if (std::unique_ptr<CqvScannerBase> scanner = deviceScanner()) mImageCount = scanner->getImageCount();
+    return mImageCount;
+}
+
 int CqvPreviewManager::overviewLastThumbnail(const SqvScannerCaps& caps) const
 {
     if (mScannerId == kMagazineScanner || mScannerId == kSlideHolderScanner) return mImageCount;

@@ -1,5 +1,6 @@
 #include "Window/qvPreviewManager.h"
 #include "Preview/Area/qvPreviewAreaSettings.h"
+#include "Preview/Bitmaps/qvPreviewAreaStoredPreviews.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include "Base/qvLogFile.h"
@@ -31,6 +32,9 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameFilters.h"
+#include "Scan/qvScanFrameGeometry.h"
+#include "Scan/qvScanFrameScanType.h"
 #include "Scanner/qvScannerHelper.h"
 
 #include <QtCore/QDir>
@@ -550,8 +554,12 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     CqvGlobalFrameList& list = globalFrameList();
     if (list.sourceCount() > 0) {
         int index = -1;
+        // A feeder page or holder image is the source of the image being queued, which need
+        // not be the one the job list shows.
         if (NqvSystem::isImageFileMode())
             index = list.indexOfSource(mDevicePath.mid(5));
+        else
+            index = list.indexOfSourceKey(options().getCurrentImageIndex() - 1);
         if (index < 0) index = list.currentSourceIndex();
         if (const SqvSourceInfo* info = list.sourceInfo(index)) {
             // The source keeps the whole picture in a turn and a left-right mirror; the area's
@@ -583,6 +591,30 @@ SqvProcessParameters CqvPreviewManager::createParams(const CqvScanFrame* frame)
     record.destinationPath = outputPath(*copy, CFH_FileTypes(record.fileFormat));
     if (o.getCMSWantEmbedProfile() || record.printLayout)
         record.profileToEmbed = o.getCMSProfileToEmbedPath(EqvColorMode(colorMode), bitDepth, rir, true);
+    if (rir && o.getQuorraRAWAllowed()) {
+        // The raw file keeps the frame it was scanned for, as its own picture's frame: at the
+        // picture's origin, unturned, and rendered as an ordinary 8-bit image.
+        std::unique_ptr<CqvScanFrame> raw(CqvScanFrame::createCopy(*frame, true));
+        CqvRotatedRectD area = raw->getAreaInches();
+        const CqvRectD rawBounds = area.boundingRect();
+        CqvRectD placed = area.rect();
+        placed.translate(-rawBounds.left, -rawBounds.top);
+        area.setRect(placed);
+        raw->setAreaInches(area);
+        raw->scanType().setHdrMode(false, true);
+        raw->setColorMode(colorMode, 8);
+        raw->geometry().setFlipH(false);
+        raw->geometry().setFlipV(false);
+        raw->geometry().setRotationState(0);
+        if (NqvSystem::isImageFileMode()) {
+            raw->filters().applyAutoSharpeningToDocks();
+            raw->filters().setCheckAutoUSM(true);
+        }
+        const std::list<CqvScanFrame*> frames {raw.get()};
+        CqvParameterSet tagged = record.bitmapHead.getParameterSet();
+        tagged.setValue("QuorraRAWTagData", mPreviewArea.storedPreviews().createPreviewAreaXml(frames, true, false));
+        record.bitmapHead.setParameterSet(tagged);
+    }
 
     preparePreview100BitmapsForProcessParameter(frame, record);
     return record;

@@ -13,6 +13,7 @@
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapMemory.h"
+#include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvSourceInfo.h"
@@ -319,9 +320,28 @@ std::vector<int> CqvPreviewManager::getScanPositions()
     int last = mScannerCaps.lastThumbnail;
     const bool openEnded = first == 1 && last == 1;
     if (openEnded) last = o.getBatchAmountLocked() ? o.getNumberBatchScans() : mScannerCaps.batchLength;
-    if (mScannerId == 2953120) last = mImageCount;
+    last = feederLastPosition(last);
     const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     std::vector<int> positions;
+    if (!mThumbnailItems.empty()) {
+        // The overview's choice: the images taken into the job list, else the thumbnails ticked.
+        const bool withSources = list.sourceCount() > 0;
+        const int end = std::min(int(mThumbnailItems.size()), last);
+        for (int i = first >= 2 ? first : 1; i <= end; ++i) {
+            if (withSources) {
+                const SqvFrameListSource* source = list.sourceAt(list.indexOfSourceKey(i - 1));
+                if (!source) continue;
+                if (list.processOnlySelected()) {
+                    const CqvGlobalFrameListEntry* entry = list.entryOfScanFrame(source->frameAt(0));
+                    if (!entry || !entry->isSelected()) continue;
+                }
+            } else if (!mThumbnailItems[size_t(i - 1)].selected) {
+                continue;
+            }
+            positions.push_back(i);
+        }
+        return positions;
+    }
     for (int i = std::max(1, first); i <= last; ++i) {
         if (list.processOnlySelected()) {
             const CqvGlobalFrameListEntry* entry = list.entryAt(i);

@@ -200,6 +200,11 @@ TEST_F(ZRXThumbnailTableView, ASelectionMadeInTheListMarksTheSameEntriesInTheGri
     QTest::keyClick(m_table.viewport(), Qt::Key_Up);
     ASSERT_EQ(grid.markedObjects().size(), 1);
     EXPECT_EQ(grid.markedObjects().first()->fileInfo().fileName(), QStringLiteral("a.jpg")) << "the keys move it too";
+    // A press selects at once, and the grid marks it before the button is released.
+    QTest::mousePress(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(b).center());
+    ASSERT_EQ(grid.markedObjects().size(), 1);
+    EXPECT_EQ(grid.markedObjects().first()->fileInfo().fileName(), QStringLiteral("b.jpg")) << "marked on the press";
+    QTest::mouseRelease(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(b).center());
 
     m_table.setGraphicsView(nullptr);
     grid.setTableView(nullptr);

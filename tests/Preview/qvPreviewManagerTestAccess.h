@@ -26,6 +26,11 @@ public:
         }
         manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
     }
+    // The overview's tick of thumbnail `index`.
+    static void setThumbnailSelected(CqvPreviewManager& manager, int index, bool selected)
+    {
+        manager.mThumbnailItems.at(size_t(index)).selected = selected;
+    }
     static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
     // The naming step of a batch once the save dialog has chosen `folder`.
     static void nameFramesOfRun(

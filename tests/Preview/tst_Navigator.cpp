@@ -535,8 +535,13 @@ TEST_F(Navigator, aRebuilt100PercentViewReturnsToItsPlaceOutsideTheWizard)
         navigator.setVisibleAreaCentre(frameCentre);
         area.zoom().rememberViewCentre();
         wizard.setActive(wizardOn);
+        ASSERT_TRUE(waitUntil([&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); },
+            NqvTestEnv::kPatienceMs));
         area.zoom().recentrePreview100OnFrontFrame();
         wizard.setActive(false);
+        // An idle frame's output is not asked for again: only a run the rebuild cut short is.
+        EXPECT_TRUE(front->getQueuedRects().isEmpty());
+        EXPECT_FALSE(front->isBusy());
         ASSERT_TRUE(area.zoom().isPreview100Shown());
         const CqvRectD v = area.zoom().getVisibleAreaInches();
         const CqvPointD centre((v.left + v.right) / 2, (v.top + v.bottom) / 2);

@@ -200,6 +200,39 @@ TEST_F(PreviewDisplay, draggingThe100PercentPreviewShowsCachedBlocksUnlessTheyAr
     }
 }
 
+// A dragged view smaller than the widget can show at twice the scanner's highest resolution is
+// widened as the cached 100 % view is: the cached block of the widened area is shown.
+TEST_F(PreviewDisplay, aDraggedViewBeyondTheScannersResolutionShowsTheWidenedArea)
+{
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    showPreview(area, widget);
+    CqvBitmapHead head;
+    head.parameterSet().setValue("SupportedResolutions", std::vector<int> {150});
+    head.parameterSet().setValue("HighestResolutionMaxPixels", QPointF(1000, 1000));
+    head.parameterSet().setValue("UnitDivisor", 100);
+    area.getScannerHelper().setup(head);
+    ASSERT_EQ(area.getMaxScannerResolution(), 150);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 20000)), CqvRect(0, 0, kWidth, kHeight));
+    ASSERT_TRUE(settle(area));
+
+    // A quarter by an eighth of an inch in a 300 x 150 widget: at 300 pixels per inch (twice 150)
+    // the widget shows half an inch by a quarter, so the view widens to (0, 0, 0.5, 0.25).
+    auto cached = strip(kWidth, 0, kHeight, -1, 300.0);
+    const int expected = int(cached->toQImage(0).pixelColor(100, 50).red());
+    ASSERT_NE(expected, strip(kWidth, 0, kHeight, 20000)->toQImage(0).pixelColor(100, 50).red());
+    area.bitmaps().getBitmapCache().setBackFrameBitmap(cached.release());
+    area.zoom().setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5));
+    area.zoom().setTemporaryVisibleAreaInches(CqvRectD(0, 0, 0.25, 0.125));
+    area.zoom().setPreview100Dragging(true);
+    area.collect().collectBlock(CqvRect(0, 0, kWidth, kHeight), false);
+    area.zoom().setPreview100Dragging(false);
+    const std::unique_ptr<CqvBitmapBase> out(area.bitmaps().cloneOutBitmap());
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->toQImage(0).pixelColor(100, 50).red(), expected) << "the block of the widened area";
+    area.mouse().setPreviewWidget(nullptr);
+}
+
 // A resized widget gets a display image rebuilt over the whole preview and redrawn, unless
 // resize updates are blocked or the next one is to be skipped (that one only).
 TEST_F(PreviewDisplay, aResizedWidgetRebuildsTheDisplayImageUnlessBlockedOrSkipped)

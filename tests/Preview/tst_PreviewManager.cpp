@@ -41,6 +41,9 @@
 #include "Dialog/qvFileDialog.h"
 #include "Colour/qvEngineList.h"
 #include "Files/qvExif.h"
+#include "Jobs/qvXmlPreviewArea.h"
+#include "Scanner/qvScannerHelper.h"
+#include "Scan/qvScanFrameGeometry.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -661,6 +664,77 @@ TEST_F(PreviewManager, theRecordTurnsBackTheSourceAndTheFrameAndFlipsByBoth)
         EXPECT_EQ(record.flipHorizontally, c.flipH);
         EXPECT_EQ(record.flipVertically, c.flipV);
     }
+}
+
+// Over a job list of holder images, the record turns by the source of the image being queued
+// (the options' current image), not by the source the job list shows.
+TEST_F(PreviewManager, theRecordTurnsByTheSourceOfTheQueuedImage)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 1, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 2, false);
+    frameList().setCurrentSource(0, true);
+    front->geometry().setRotationState(0);
+    const int savedIndex = options().getCurrentImageIndex();
+    options().setCurrentImageIndex(2);
+    EXPECT_EQ(int(manager->createParams(front).quarterTurns), 2);
+    options().setCurrentImageIndex(1);
+    EXPECT_EQ(int(manager->createParams(front).quarterTurns), 3);
+    options().setCurrentImageIndex(savedIndex);
+    frameList().clear(true);
+}
+
+// A raw scan, where raw output is allowed, carries its frame for the raw file: at the picture's
+// origin, unturned and unmirrored; other scans carry none.
+TEST_F(PreviewManager, aRawScansRecordCarriesItsFrameAtTheOriginUnturned)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setAreaInches(CqvRotatedRectD(0.2, 0.3, 0.7, 0.6, 0.0));
+    const bool savedAllowed = options().getQuorraRAWAllowed();
+    struct Case
+    {
+        bool rir;
+        bool allowed;
+        bool tagged;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.rir) * 10 + int(c.allowed));
+        front->scanType().setHdrMode(c.rir, true);
+        front->geometry().setRotationState(1);
+        front->geometry().setFlipH(true);
+        options().setQuorraRAWAllowed(c.allowed);
+        const SqvProcessParameters record = manager->createParams(front);
+        QString tag;
+        record.bitmapHead.getParameterSet().getString("QuorraRAWTagData", tag);
+        ASSERT_EQ(!tag.isEmpty(), c.tagged) << tag.left(200).toStdString();
+        if (!c.tagged) continue;
+        // The frame the tag holds, read back as the raw file's frames are.
+        CqvXmlPreviewArea document;
+        ASSERT_TRUE(document.parseText(tag, QStringLiteral("raw tag")));
+        const std::vector<CqvScanFrame*> frames = CqvXmlPreviewArea::readFrameList(
+            document.frameListElement(QStringLiteral("raw tag")), CqvScannerHelper(manager->getScannerDescription()));
+        ASSERT_EQ(frames.size(), 1u);
+        const CqvScanFrame* raw = frames.front();
+        const CqvRectD bounds = raw->getAreaInches().boundingRect();
+        EXPECT_NEAR(bounds.left, 0.0, 1e-9);
+        EXPECT_NEAR(bounds.top, 0.0, 1e-9);
+        EXPECT_NEAR(bounds.width(), 0.5, 1e-9);
+        EXPECT_EQ(raw->geometry().getRotationState(), 0);
+        EXPECT_FALSE(raw->geometry().getFlipH());
+        EXPECT_FALSE(raw->getHdrMode());
+        EXPECT_EQ(raw->getBitDepth(), 8);
+        for (CqvScanFrame* frame : frames) delete frame;
+    }
+    front->scanType().setHdrMode(false, true);
+    front->geometry().setRotationState(0);
+    front->geometry().setFlipH(false);
+    options().setQuorraRAWAllowed(savedAllowed);
 }
 
 // A print-layout frame is scanned to a TIFF with the layout's colour matching, whatever format

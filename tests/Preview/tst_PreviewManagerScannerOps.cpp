@@ -711,6 +711,45 @@ TEST_F(PreviewManagerScannerOps, noFilmFoundAlsoEndsAFeederRunWhosePagesFollowTh
     frameList().clear(true);
 }
 
+// The positions a feeder run scans: a strip holder counts its images itself, and once an
+// overview was taken only the ticked thumbnails go, or over a job list the images it holds.
+TEST_F(PreviewManagerScannerOps, feederPositionsFollowTheHoldersCountAndTheOverviewsChoice)
+{
+    // A strip holder whose record says twelve images while five lie in it.
+    SqvScannerScript script;
+    script.imageCount = 5;
+    CqvPreviewManager& manager = makeManager(0x1A0028, holder(3, 12), script);
+    EXPECT_EQ(manager.getScanPositions(), (std::vector<int> {1, 2, 3, 4, 5}));
+    EXPECT_EQ(manager.getImageCount(), 5);
+
+    // Six thumbnails, the second and fourth unticked; the holder's count still ends the run.
+    CqvPreviewManagerTestAccess::setOverview(manager, QList<QImage>() << QImage() << QImage() << QImage()
+        << QImage() << QImage() << QImage(), QList<QRectF>());
+    CqvPreviewManagerTestAccess::setThumbnailSelected(manager, 1, false);
+    CqvPreviewManagerTestAccess::setThumbnailSelected(manager, 3, false);
+    EXPECT_EQ(manager.getScanPositions(), (std::vector<int> {1, 3, 5}));
+
+    // Over a job list the images it holds count, whatever the ticks; with only the selected
+    // jobs, an image whose job is not selected stays out.
+    CqvScanFrame* front = manager.getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    for (const int key : {1, 2, 4})
+        frameList().addScanPositionSource(key, CqvScanFrame::createCopy(*front, false), nullptr, 0, false);
+    EXPECT_EQ(manager.getScanPositions(), (std::vector<int> {2, 3, 5}));
+    CqvGlobalFrameListEntry* third = frameList().entryOfScanFrame(frameList().sourceAt(frameList().indexOfSourceKey(2))->frameAt(0));
+    ASSERT_NE(third, nullptr);
+    third->clearFlags(CqvGlobalFrameListEntry::FlagSelected);
+    frameList().setProcessOnlySelected(true);
+    for (const int key : {1, 4}) {
+        CqvGlobalFrameListEntry* entry = frameList().entryOfScanFrame(frameList().sourceAt(frameList().indexOfSourceKey(key))->frameAt(0));
+        ASSERT_NE(entry, nullptr);
+        entry->setFlags(CqvGlobalFrameListEntry::FlagSelected);
+    }
+    EXPECT_EQ(manager.getScanPositions(), (std::vector<int> {2, 5}));
+    frameList().setProcessOnlySelected(false);
+    frameList().clear(true);
+}
+
 namespace {
 // Whether the bus scanner below is plugged in: the list knows its device only then.
 bool gBusPlugged = true;

@@ -206,8 +206,10 @@ void CqvPreviewAreaDisplay::collectDraggedPreviewBlock()
     if (!front || !out) return;
     const CqvPreviewBitmapCache& cache = mArea.bitmaps().getBitmapCache();
     const CqvRectD area100 = mArea.zoom().getPreview100Area();
-    // The dragged view: the visible area is the temporary one while the drag lasts.
-    const CqvRectD area = mArea.zoom().getVisibleArea();
+    // The dragged view: the visible area is the temporary one while the drag lasts, widened as
+    // the cached 100 % view is when it would be shown beyond the scanner's resolution.
+    double scale = 0.0;
+    const CqvRectD area = mArea.zoom().fitAreaToWidget(mArea.zoom().getVisibleArea(), scale);
     QPair<double, double> res = cache.getFrontFrameResolution();
     if (res.first == 0.0) res = cache.getBackFrameResolution();
     const double ox = area100.left, oy = area100.top;

@@ -507,6 +507,8 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
     CqvScanFrame* front = mArea.getFrontFrame();
     if (!front || !previewWidget() || !getFrontFrameOutputGeometry(area, ppi, output, false))
         return done();
+    // Only a run the rebuild cut short is asked for again; an idle frame's output still fits.
+    const bool running = front->isControlRunning();
     const QSize widget = previewWidget()->size();
     const int widgetX = mRotateToWidget ? widget.height() : widget.width();
     const int widgetY = mRotateToWidget ? widget.width() : widget.height();
@@ -526,7 +528,7 @@ void CqvPreviewAreaZoom::recentrePreview100OnFrontFrame()
         mArea.updateOutBitmapDisplayAll();
         previewWidget()->skipNextResizeUpdate();
         mArea.applyNavigatorVisibleArea(false);
-        front->slotRequestUpdateOutBitmap();
+        if (running) front->slotRequestUpdateOutBitmap();
     } else {
         slotSwitchOffPreview100();
     }
