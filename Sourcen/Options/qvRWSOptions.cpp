@@ -68,6 +68,8 @@ const SqvTaskName taskNames[] = {
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Descreen: Magazine", "Name of RWS task 'Descreen: Magazine'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Descreen: Fine art print", "Name of RWS task 'Descreen: Fine art print'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "None", "No RWS task"),
+    // "Edit" is one of the six built-in tasks: without an entry of its own the built-in task
+    // would show untranslated and log a missing translation every time the menus are built.
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit", "Name of RWS task 'Edit'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit: Edit fast", "Name of RWS task 'Edit fast'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit: Edit extensive", "Name of RWS task 'Edit extensive'"),
