@@ -1,5 +1,6 @@
 #include "Files/qvSvgIcon.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
@@ -41,5 +42,18 @@ QIcon NqvSvgIcon::createMultiSizeIcon(const QString& file)
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 256})
         icon.addPixmap(renderSvg(QSize(side, side), renderer, kTransparent), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
+QIcon NqvSvgIcon::resourceIcon(const QString& file, const QString& disabledFile)
+{
+    static QHash<QString, QIcon> icons;
+    // A character no resource path holds keeps the two names of a pair apart.
+    const QString key = disabledFile.isEmpty() ? file : file + QLatin1Char('\n') + disabledFile;
+    const auto found = icons.constFind(key);
+    if (found != icons.constEnd()) return *found;
+    QIcon icon(file);
+    if (!disabledFile.isEmpty()) icon.addFile(disabledFile, QSize(), QIcon::Disabled);
+    icons.insert(key, icon);
     return icon;
 }

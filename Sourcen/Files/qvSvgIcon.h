@@ -16,4 +16,10 @@ QPixmap svgPixmap(QSize size, const QString& file);
 QIcon createIcon(QSize size, const QString& file);
 // The drawing at 16, 24, 32, 48 and 256 pixels square.
 QIcon createMultiSizeIcon(const QString& file);
+// The icon of a file in the program's resources, with `disabledFile` (when given) for the
+// disabled mode: read once and shared, with the pixmaps it has rendered, by every later caller.
+// Resources do not change while the program runs, and the docks and panels that a file's open
+// or a film-type switch builds anew would otherwise parse the same drawings each time. For the
+// window's thread only.
+QIcon resourceIcon(const QString& file, const QString& disabledFile = QString());
 } // namespace NqvSvgIcon

@@ -1,4 +1,5 @@
 #include "Filters/qvFilterInterfaceGradation.h"
+#include "Files/qvSvgIcon.h"
 
 #include "Control/qvHelpHandler.h"
 #include "Control/qvMovieHandler.h"
@@ -360,7 +361,7 @@ void CqvFilterInterfaceGradation::updateChannelButtons()
         {mGradColorBlueButton, "gradation_blue.svg", "gradation_yellow.svg", !grey && (m == 0 || (m & 4))}};
     for (const auto& row : rows) {
         if (!row.button) continue;
-        row.button->setIcon(QIcon(buttons + (mGradCMYMode ? row.cmy : row.rgb)));
+        row.button->setIcon(NqvSvgIcon::resourceIcon(buttons + (mGradCMYMode ? row.cmy : row.rgb)));
         row.button->setChecked(row.checked);
     }
 }
@@ -368,7 +369,7 @@ void CqvFilterInterfaceGradation::updateChannelButtons()
 void CqvFilterInterfaceGradation::updateColorModeButton()
 {
     if (mGradRgbCmyButton)
-        mGradRgbCmyButton->setIcon(QIcon(buttons + (mGradCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+        mGradRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(buttons + (mGradCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
 }
 
 void CqvFilterInterfaceGradation::updateEarRanges()
@@ -1242,7 +1243,7 @@ void CqvFilterInterfaceGradation::fillHistoTypeCombo(QComboBox* box) const
         {"histo_add.svg", QT_TRANSLATE_NOOP3("CqvFilterInterfaceGradation", "additive",
                               "ComboBox entry for additive Histogram Display")}};
     for (int type = 0; type < 3; ++type)
-        box->addItem(QIcon(buttons + types[type].icon),
+        box->addItem(NqvSvgIcon::resourceIcon(buttons + types[type].icon),
             QCoreApplication::translate(
                 "CqvFilterInterfaceGradation", types[type].text.source, types[type].text.disambiguation),
             type);
@@ -1329,14 +1330,14 @@ QWidget* CqvFilterInterfaceGradation::buildGlobalSection()
         const char* icon;
     } swatches[] = {{ui.label, "gcc_cyan.svg"}, {ui.label_2, "gcc_red.svg"}, {ui.label_3, "gcc_magenta.svg"},
         {ui.label_4, "gcc_green.svg"}, {ui.label_5, "gcc_yellow.svg"}, {ui.label_6, "gcc_blue.svg"}};
-    for (const auto& s : swatches) s.label->setPixmap(QIcon(buttons + s.icon).pixmap(9, 9));
+    for (const auto& s : swatches) s.label->setPixmap(NqvSvgIcon::resourceIcon(buttons + s.icon).pixmap(9, 9));
     mToneHighButton = ui.glob_toneHigh_PBN;
     mToneMidButton = ui.glob_toneMid_PBN;
     mToneShadButton = ui.glob_toneShad_PBN;
 
     CqvColorBalanceUI* circle = ui.glob_colorBalUI_CUI;
     circle->setTrackingInterval(0);
-    circle->setPixmap(QIcon(QStringLiteral(":/QV8_items/ControlParts/gcc.png")).pixmap(220, 205));
+    circle->setPixmap(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/ControlParts/gcc.png")).pixmap(220, 205));
 
     connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel2);
     connect(this, &CqvFilterInterfaceGradation::signalUpdateCurveUI, this,
@@ -1544,7 +1545,7 @@ void CqvFilterInterfaceGradation::updateHistChannelButtons()
         {mHistColorBlueButton, "gradation_blue.svg", "gradation_yellow.svg", 2}};
     for (const auto& b : channelButtons) {
         if (!b.button) continue;
-        b.button->setIcon(QIcon(buttons + (cmy ? b.cmy : b.rgb)));
+        b.button->setIcon(NqvSvgIcon::resourceIcon(buttons + (cmy ? b.cmy : b.rgb)));
         b.button->setChecked(isSelected(mHistPlaneMode, b.channel));
     }
 }
@@ -1573,7 +1574,7 @@ void CqvFilterInterfaceGradation::refreshHistArea()
 void CqvFilterInterfaceGradation::refreshHistCMY()
 {
     if (mHistRgbCmyButton)
-        mHistRgbCmyButton->setIcon(QIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+        mHistRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
     updateHistChannelButtons();
     updateHistogramArea();
     emit signalIsHistCMYModeChanged(mHistCMYMode);
@@ -2231,7 +2232,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     emit signalSetDisplayPrecision(mDisplayPrecision);
 
     if (mHistRgbCmyButton)
-        mHistRgbCmyButton->setIcon(QIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
+        mHistRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
     updateHistChannelButtons();
     emit signalHistPlaneModeChanged(EqvPlaneMode(mHistPlaneMode));
     emit signalIsHistCMYModeChanged(mHistCMYMode);

@@ -1,4 +1,5 @@
 #include "Filters/qvFilterInterfaceTonaquist.h"
+#include "Files/qvSvgIcon.h"
 
 #include "Control/qvHelpHandler.h"
 #include "Control/qvMovieHandler.h"
@@ -308,7 +309,7 @@ void CqvFilterInterfaceTonaquist::updatePlaneButtons()
     for (int i = 0; i < 4; ++i) {
         QAbstractButton* b = mChannelButtons[i];
         if (!b) continue;
-        b->setIcon(QIcon(QLatin1String(mEditMode ? onIcons[i] : offIcons[i])));
+        b->setIcon(NqvSvgIcon::resourceIcon(QLatin1String(mEditMode ? onIcons[i] : offIcons[i])));
         if (i > 0) b->setChecked(mEditMode && (mPlaneMode & (1 << (i - 1))));
     }
 }
@@ -316,8 +317,8 @@ void CqvFilterInterfaceTonaquist::updatePlaneButtons()
 void CqvFilterInterfaceTonaquist::updateRgbCmyIcon()
 {
     if (mRgbCmyButton)
-        mRgbCmyButton->setIcon(QIcon(mCMYMode ? QStringLiteral(":/QV8_items/Buttons/gradation_cmyk.svg")
-                                              : QStringLiteral(":/QV8_items/Buttons/gradation_rgb.svg")));
+        mRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(mCMYMode ? QStringLiteral(":/QV8_items/Buttons/gradation_cmyk.svg")
+                                                                 : QStringLiteral(":/QV8_items/Buttons/gradation_rgb.svg")));
 }
 
 // ---- the Parts' steps ----

@@ -1,4 +1,5 @@
 #include "Filters/qvFilterWidgetSaturation.h"
+#include "Files/qvSvgIcon.h"
 
 #include "Filters/qvFilterInterfaceSaturation.h"
 #include "Filters/qvPanelSliderEdit.h"
@@ -88,7 +89,7 @@ SqvSaturationForm buildForm(QWidget* form)
     ui.reset->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     ui.reset->setMaximumSize(26, 26);
     ui.reset->setLayoutDirection(Qt::LeftToRight);
-    ui.reset->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
+    ui.reset->setIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     ui.reset->setIconSize(QSize(22, 22));
     ui.reset->setFlat(true);
     ui.reset->setToolTip(QCoreApplication::translate("SaturationWidget", "Reset values to default"));

@@ -1,5 +1,6 @@
 #include "Filters/qvPanelFormParts.h"
 
+#include "Files/qvSvgIcon.h"
 #include "Widgets/qv100PercentOptionButton.h"
 #include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvHelpButton.h"
@@ -77,9 +78,8 @@ SqvPanelSliderRow addPanelSliderRow(QWidget* form, QGridLayout* grid, int row, c
 namespace {
 QIcon panelIcon(const QString& name, const QString& disabled = {})
 {
-    QIcon icon(QStringLiteral(":/QV8_items/Buttons/") + name);
-    if (!disabled.isEmpty()) icon.addFile(QStringLiteral(":/QV8_items/Buttons/") + disabled, QSize(), QIcon::Disabled);
-    return icon;
+    const QString folder = QStringLiteral(":/QV8_items/Buttons/");
+    return NqvSvgIcon::resourceIcon(folder + name, disabled.isEmpty() ? QString() : folder + disabled);
 }
 } // namespace
 

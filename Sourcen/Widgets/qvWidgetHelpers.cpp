@@ -1,4 +1,5 @@
 #include "Widgets/qvWidgetHelpers.h"
+#include "Files/qvSvgIcon.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -35,7 +36,7 @@ void setUpIconButton(QPushButton* button, const QString& iconPath, const QString
 {
     if (!button) return;
     button->setMaximumSize(28, 28);
-    button->setIcon(QIcon(iconPath));
+    button->setIcon(NqvSvgIcon::resourceIcon(iconPath));
     button->setIconSize(QSize(24, 24));
     button->setFlat(true);
     button->setToolTip(toolTip);

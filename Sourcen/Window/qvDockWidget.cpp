@@ -4,6 +4,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvPanelHelpers.h"
 #include "Control/qvSignalForwardingWidget.h"
+#include "Files/qvSvgIcon.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Area/qvPreviewAreaHistory.h"
@@ -79,13 +80,13 @@ CqvDockWidget::CqvDockWidget(const QString& name, const QString& title, QWidget*
     CqvScanFrame* frame, QWidget* parent, Qt::WindowFlags flags, const QIcon& icon, bool withFloatButton,
     bool withExpandButton, QWidget* layerWidget)
     : CqvBaseDockWidget(name, title, panel, order, parent, flags),
-      m_expandIcon(QStringLiteral(":/QV8_items/Buttons/expand.svg")),
-      m_collapseIcon(QStringLiteral(":/QV8_items/Buttons/collapse.svg")),
-      m_floatIcon(QStringLiteral(":/QV8_items/Buttons/float.svg")),
-      m_dockIcon(QStringLiteral(":/QV8_items/Buttons/dock.svg")),
-      m_closeIcon(QStringLiteral(":/QV8_items/Buttons/close.svg")),
-      m_activeIcon(QStringLiteral(":/QV8_items/Buttons/active.svg")),
-      m_inactiveIcon(QStringLiteral(":/QV8_items/Buttons/inactive.svg")),
+      m_expandIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/expand.svg"))),
+      m_collapseIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/collapse.svg"))),
+      m_floatIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/float.svg"))),
+      m_dockIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/dock.svg"))),
+      m_closeIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/close.svg"))),
+      m_activeIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/active.svg"))),
+      m_inactiveIcon(NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/inactive.svg"))),
       m_expandTip(tr("Expand dialog", "Expand Dock Window Tooltip")),
       m_collapseTip(tr("Collapse dialog", "Collapse Dock Window Tooltip")),
       m_floatTip(tr("Float dialog", "Makes Dock Window Floating Tooltip")),
@@ -102,7 +103,7 @@ CqvDockWidget::CqvDockWidget(const QString& name, const QString& title, QWidget*
       m_index(index),
       m_frame(frame),
       m_layerWidget(layerWidget),
-      m_icon(icon.isNull() ? QIcon(QStringLiteral(":/QV8_items/Buttons/cancel.svg")) : icon)
+      m_icon(icon.isNull() ? NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/cancel.svg")) : icon)
 {
     setWindowIcon(m_icon);
     if (withExpandButton) {

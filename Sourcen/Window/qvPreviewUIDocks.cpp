@@ -5,6 +5,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterTypeId.h"
+#include "Files/qvSvgIcon.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvDockWidgetStates.h"
@@ -53,8 +54,8 @@ constexpr int kShareSortNumber = 160;
 QIcon dockIcon(const Ui_qvPreviewUI_actions& ui, const QString& dialogName)
 {
     if (dialogName == QLatin1String("Picture settings"))
-        return QIcon(QStringLiteral(":/QV8_items/Buttons/picture_settings_icon.svg"));
-    if (dialogName == QLatin1String("Tonaquist")) return QIcon(QStringLiteral(":/QV8_items/Buttons/negative.svg"));
+        return NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/picture_settings_icon.svg"));
+    if (dialogName == QLatin1String("Tonaquist")) return NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/negative.svg"));
     const std::pair<const char*, QAction*> actions[] = {{"Histogram", ui.actionFilterHistogramOnOff},
         {"Gradation", ui.actionFilterGradationOnOff}, {"Neutral Pipette", ui.actionFilterManPipMidOnOff},
         {"Global Color Correction", ui.actionFilterGlobal_CCOnOff},

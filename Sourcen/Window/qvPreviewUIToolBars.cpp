@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Files/qvSvgIcon.h"
 #include "Window/qvDocumentWindow.h"
 #include "Jobs/qvJobManagerToolButton.h"
 #include "Window/qvMainFloater.h"
@@ -385,7 +386,7 @@ bool CqvPreviewUIToolBars::setDefaultActionOfButtons(QAction* action, const QIco
 QPixmap CqvPreviewUIToolBars::getButtonPixmap(const QString& name, bool large)
 {
     const int side = large ? kLargeIconSize : kIconSize;
-    return QIcon(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(name))
+    return NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/%1.svg").arg(name))
         .pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
 }
 

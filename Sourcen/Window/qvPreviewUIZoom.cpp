@@ -2,6 +2,7 @@
 // zoom-scale display and the zoom parameters for the filters, the orientation icon, the tool-bar
 // spacers, the Deepstack icon and the undo group.
 #include "Base/qvSystem.h"
+#include "Files/qvSvgIcon.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Preview/Tools/qvFullscreenMode.h"
@@ -205,7 +206,7 @@ void CqvPreviewUIZoom::slotSyncOrientButtonWithPreviewArea()
     if (!button || !area) return;
     const QString name
         = orientationIconName(area->getPreviewQuarterTurns(), area->isPreviewFlippedH(), area->isPreviewFlippedV());
-    button->setIcon(QIcon(buttonIconPath(name)));
+    button->setIcon(NqvSvgIcon::resourceIcon(buttonIconPath(name)));
     button->setProperty("iconName", name);
 }
 

@@ -19,6 +19,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 // A panel with an expert button, an expert control, and controls whose clicks mark the dock.
 struct SqvPanel
@@ -214,6 +216,25 @@ TEST(DockWidget, FloatingPanelGetsItsWidthAndComesBackOnScreen)
     expanding->slotTopLevelChanged(false);
     EXPECT_EQ(wide.widget->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
     EXPECT_EQ(wide.widget->minimumWidth(), 0);
+}
+
+// Every open builds the front frame's docks anew: their title bars take the icons the docks
+// before them read, not drawings parsed again.
+TEST(DockWidget, DocksShareTheirTitleBarIcons)
+{
+    SqvPanel one, two;
+    std::unique_ptr<CqvDockWidget> first(makeDock(one.widget));
+    std::unique_ptr<CqvDockWidget> second(makeDock(two.widget));
+    EXPECT_EQ(first->windowIcon().cacheKey(), second->windowIcon().cacheKey());
+    const auto iconKeys = [](const CqvDockWidget& dock) {
+        QList<qint64> keys;
+        for (const QAction* action : dock.findChildren<QAction*>())
+            if (!action->icon().isNull()) keys << action->icon().cacheKey();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    EXPECT_FALSE(iconKeys(*first).isEmpty());
+    EXPECT_EQ(iconKeys(*first), iconKeys(*second));
 }
 
 TEST(DockWidget, ShowsTitleBarButtons)

@@ -1,4 +1,5 @@
 #include "Preview/Display/qvDensitometerUI.h"
+#include "Files/qvSvgIcon.h"
 
 #include "Control/qvHelpHandler.h"
 #include "Control/qvMovieHandler.h"
@@ -28,12 +29,12 @@ QString formText(const char* text)
 
 QPixmap densiIcon(const char* name)
 {
-    return QIcon(QStringLiteral(":/QV8_items/Buttons/densi_%1.svg").arg(QLatin1String(name))).pixmap(15, 15);
+    return NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/densi_%1.svg").arg(QLatin1String(name))).pixmap(15, 15);
 }
 
 QIcon buttonIcon(const QString& name)
 {
-    return QIcon(QLatin1String(kIconBase) + name);
+    return NqvSvgIcon::resourceIcon(QLatin1String(kIconBase) + name);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString())
@@ -114,7 +115,7 @@ QWidget* CqvDensitometerUI::createWidget()
     const int gridRows[5] = {0, 1, 2, 3, 5};
     std::array<QLabel*, 5> icons{};
     std::array<QLabel*, 5> arrows{};
-    const QPixmap arrow = QIcon(QStringLiteral(":/QV8_items/Buttons/arrow_active.svg")).pixmap(13, 13);
+    const QPixmap arrow = NqvSvgIcon::resourceIcon(QStringLiteral(":/QV8_items/Buttons/arrow_active.svg")).pixmap(13, 13);
     for (int i = 0; i < 5; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         icons[i] = label(widget, ("densi_value_" + n + "_LBL").constData());

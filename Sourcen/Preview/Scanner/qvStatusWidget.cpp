@@ -1,4 +1,5 @@
 #include "Preview/Scanner/qvStatusWidget.h"
+#include "Files/qvSvgIcon.h"
 
 #include "Base/qvSingleton.h"
 #include "Control/qvProcess.h"
@@ -135,7 +136,7 @@ void CqvStatusWidget::setUpForm()
     mProcessButton = new QPushButton(this);
     mProcessButton->setObjectName(QStringLiteral("status_cancelopen_PBN"));
     mProcessButton->setIconSize(QSize(20, 20));
-    mProcessButton->setIcon(QIcon(QLatin1String(kCancelIcon)));
+    mProcessButton->setIcon(NqvSvgIcon::resourceIcon(QLatin1String(kCancelIcon)));
     mProcessButton->setCheckable(false);
     mWebServiceButton = new QPushButton(this);
     mWebServiceButton->setObjectName(QStringLiteral("status_webservice_PBN"));
@@ -177,10 +178,10 @@ void CqvStatusWidget::setCancelMode(bool cancel)
 {
     mCancelMode = cancel;
     if (cancel) {
-        mProcessButton->setIcon(QIcon(QLatin1String(kCancelIcon)));
+        mProcessButton->setIcon(NqvSvgIcon::resourceIcon(QLatin1String(kCancelIcon)));
         mProcessButton->setToolTip(tr("Cancel. Hold <ALT> to cancel all pending scans"));
     } else {
-        mProcessButton->setIcon(QIcon(QLatin1String(kOpenIcon)));
+        mProcessButton->setIcon(NqvSvgIcon::resourceIcon(QLatin1String(kOpenIcon)));
         mProcessButton->setToolTip(tr("Open image file"));
     }
 }
