@@ -659,10 +659,9 @@ int CqvMainHotFolderWindow::currentPage() const
 
 void CqvMainHotFolderWindow::setUpAdministrationPage()
 {
-    {
-        const QSignalBlocker blocker(mAttributeTabs);
-        mAttributeTabs->setCurrentIndex(std::clamp(options().actualAttributeTabIndex(), 0, 2));
-    }
+    // Not blocked: the tab widget must learn which page it shows, or its first change fades out
+    // the page it showed before this one.
+    mAttributeTabs->setCurrentIndex(std::clamp(options().actualAttributeTabIndex(), 0, 2));
     mAttributeTabs->setFadeDuration(options().animationMSecs());
     mHotFolderTable->restoreHeaderState(options().hotFolderListViewSettings());
     const auto icon = [this](QToolButton* button, const char* file) {

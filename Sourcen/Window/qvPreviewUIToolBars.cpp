@@ -145,7 +145,7 @@ void CqvPreviewUIToolBars::syncToolBars(
             }
             bar->addWidget(mAutoToolButton);
             mAutoToolButton->setVisible(true);
-            mAutoToolButton->setDefaultAction(currentAutoAction());
+            mUI.workflow().setAutoToolButtonAction(currentAutoAction());
         } else if (action == mUI.ui().actionScanStart && decorateScan) {
             bar->addAction(action);
             for (QToolButton* button : toolButtonsOfAction(action)) {

@@ -923,6 +923,57 @@ TEST(MainHotFolderWindow, APageChangeFadesTheLeftPageOutOverItsOwnPlace)
     options.setAnimationMSecs(0);
 }
 
+TEST(MainHotFolderWindow, TheFirstAttributeTabChangeFadesTheStoredTabNotTheFirstOne)
+{
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    const int storedTab = options.actualAttributeTabIndex();
+    options.setHotFolderActualAttributeTabIndex(2);
+    SqvKelvaraWindow w;
+    auto* tabs = w.find<CqvAnimatedTabWidget>("attribute_TW");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 2) << "the window opens on the stored tab";
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    tabs->setFadeDuration(600);
+    const auto asImage = [](QWidget* page) {
+        return page->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage exportPage = asImage(tabs->widget(2));
+    const QImage generalPage = asImage(tabs->widget(0));
+
+    tabs->setCurrentIndex(1);
+    CqvFadeoutWidget* overlay = nullptr;
+    for (CqvFadeoutWidget* candidate : tabs->parentWidget()->findChildren<CqvFadeoutWidget*>())
+        if (candidate->objectName() != QLatin1String("pageFade")) overlay = candidate;
+    ASSERT_NE(overlay, nullptr);
+    QImage shown(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::black);
+    {
+        QPainter painter(&shown);
+        overlay->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const auto difference = [&shown](const QImage& page) {
+        QImage onBlack(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        onBlack.fill(Qt::black);
+        {
+            QPainter painter(&onBlack);
+            painter.drawImage(0, 0, page);
+        }
+        long long sum = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y), q = onBlack.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        return sum;
+    };
+    // The page the user left is the Export tab the window opened on.
+    EXPECT_LT(difference(exportPage), difference(generalPage));
+    if (QTimeLine* line = overlay->findChild<QTimeLine*>()) NqvTestTimeLines::finish(line);
+    options.setHotFolderActualAttributeTabIndex(storedTab);
+    options.save();
+}
+
 TEST(MainHotFolderWindow, ModelsCheckTheirHeaderCounts)
 {
     const struct
