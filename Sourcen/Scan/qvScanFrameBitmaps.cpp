@@ -229,7 +229,7 @@ void CqvScanFrameBitmaps::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBas
     {
         QWriteLocker locker(&slot.lock);
         if (slot.bitmap && block) {
-            // A block of the whole bitmap (a 100 % prescan's region in one piece, made for this
+            // A block of the whole bitmap (a 100 % prescan's region in one strip, made for this
             // hand-over) gives its rows instead of a copy of them.
             const bool whole = target == wholeRect(slot.bitmap) && NqvBitmapShare::takeRows(*slot.bitmap, *block);
             if (!whole) slot.bitmap->setBlock(CqvPointT<int>(target.left, target.top), block.data());

@@ -93,7 +93,7 @@ TEST(ScanFrameBitmaps, StripsMoveTheValidBottom)
     EXPECT_EQ(frame->getBitmap100ValidRect().bottom, 100);
 }
 
-// A block of the whole 100 % bitmap (a 100 % prescan's region in one piece) gives the bitmap its
+// A block of the whole 100 % bitmap (a 100 % prescan's region in one strip) gives the bitmap its
 // rows instead of a copy, the bitmap keeping its own resolution and origin; a part of it is
 // copied in as before.
 TEST(ScanFrameBitmaps, AWholeBlockGivesTheBitmapItsRowsAndAPartIsCopied)
