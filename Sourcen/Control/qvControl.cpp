@@ -7,6 +7,7 @@
 #include "Control/qvFilterThread.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapShare.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QDateTime>
@@ -113,6 +114,7 @@ void CqvControl::reset()
     m_inputHandedOver = false;
     m_incremental = false;
     m_bitmaps.clear();
+    m_sharedOutput = nullptr;
     m_sources.clear();
     m_wantedSizes.clear();
     m_filters.clear();
@@ -132,6 +134,7 @@ void CqvControl::setInputBitmap(CqvBitmapBase* bitmap)
     }
     QMutexLocker lock(&m_bitmapLock);
     m_bitmaps.clear();
+    m_sharedOutput = nullptr;
     m_nextRows.clear();
     m_bitmaps.set(CqvQString(inputName), bitmap, true);
     m_inputHandedOver = false;
@@ -183,7 +186,10 @@ CqvBitmapBase* CqvControl::getNamedBitmap(const QString& name, bool release)
         if (!bitmap) return nullptr;
         m_bitmaps.set(CqvQString(name), bitmap, true);
     }
-    if (release) m_bitmaps.removeObject(bitmap, false);
+    if (release) {
+        m_bitmaps.removeObject(bitmap, false);
+        if (bitmap == m_sharedOutput) m_sharedOutput = nullptr;
+    }
     return bitmap;
 }
 
@@ -248,16 +254,28 @@ CqvBitmapBase* CqvControl::getWorkingSpaceBitmap()
     return getInputBitmap(false);
 }
 
+CqvBitmapBase* CqvControl::shareOutputBitmap()
+{
+    QMutexLocker lock(&m_bitmapLock);
+    CqvBitmapBase* output = m_bitmaps.get(CqvQString(outputName));
+    if (!output || m_bitmaps.countNames(output) != 1) return nullptr;
+    CqvBitmapBase* shared = NqvBitmapShare::shareRows(output);
+    if (shared) m_sharedOutput = output;
+    return shared;
+}
+
 void CqvControl::forgetBitmap(CqvBitmapBase* bitmap)
 {
     QMutexLocker lock(&m_bitmapLock);
     m_bitmaps.removeObject(bitmap, false);
+    if (bitmap == m_sharedOutput) m_sharedOutput = nullptr;
 }
 
 void CqvControl::releaseBitmaps()
 {
     QMutexLocker lock(&m_bitmapLock);
     m_bitmaps.clear();
+    m_sharedOutput = nullptr;
     m_nextRows.clear();
 }
 

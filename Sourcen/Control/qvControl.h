@@ -109,6 +109,12 @@ public:
     CqvBitmapBase* getWorkingSpaceBitmap();
     // What the gradation's input histograms count: the image in the working colour space.
     CqvBitmapBase* getGradationInputBitmap() { return getWorkingSpaceBitmap(); }
+    // The output handed over without a copy: a second bitmap on the output's own rows, owned by
+    // the caller. The control keeps the output, so an unchanged chain still answers with it, but
+    // the next run that writes it takes new rows for it. Null, and the caller copies, where the
+    // output is held under another name too (the input passed through) or cannot share its rows
+    // (a view, a border). Takes the bitmap lock.
+    CqvBitmapBase* shareOutputBitmap();
     // Every name of the bitmap goes; the caller takes it over.
     void forgetBitmap(CqvBitmapBase* bitmap);
     void releaseBitmaps();
@@ -129,6 +135,7 @@ public:
     bool isLegalRectAllowed() const { return m_legalRectAllowed; }
     void setPostProcessingMode(bool on) { m_postProcessingMode = on; }
     void setPreview100FullArea(bool on) { m_preview100FullArea = on; }
+    bool isPreview100FullArea() const { return m_preview100FullArea.load(); }
     qint64 getStartTime() const { return m_startTime; }
 
     // ---- runs ----
@@ -304,6 +311,10 @@ private:
     bool isSkippableMissingInput(const QString& name, const CqvProcessItem& item) const;
     std::vector<CqvBitmapBase*> prepareOutputBitmaps(
         const CqvProcessItem& item, CqvBitmapBase* reference, const CqvParameterSet& parameters);
+    // The output of that name, whose rows were handed out, before a step writes it: null when
+    // the name is to take a new bitmap, else the same bitmap on rows of its own (the step also
+    // reads it). Null with the run cancelled when no rows can be had.
+    CqvBitmapBase* unshareOutput(const CqvQString& name, const std::vector<CqvQString>& inputNames);
     bool setUpProcessingRegion(CqvFilterBase& filter, const CqvProcessItem& item, SqvItemBitmaps& bitmaps);
     CqvRectT<int> getInputRegion(const std::vector<CqvBitmapBase*>& inputs, int radius) const;
     CqvRectT<int> getOutputRegion(const std::vector<CqvBitmapBase*>& inputs,
@@ -370,4 +381,7 @@ private:
     mutable QRecursiveMutex m_blackListLock;
     std::list<QString> m_blackList;
     std::atomic<qint64> m_startTime {0};
+    // The output whose rows shareOutputBitmap handed out: no step writes into them again.
+    // Compared only, never read (under the bitmap lock).
+    const CqvBitmapBase* m_sharedOutput = nullptr;
 };

@@ -61,6 +61,29 @@ bool makeRegionViews(const std::vector<CqvBitmapBase*>& bitmaps, const CqvRectT<
 }
 } // namespace
 
+CqvBitmapBase* CqvControl::unshareOutput(const CqvQString& name, const std::vector<CqvQString>& inputNames)
+{
+    CqvBitmapBase* shared = m_bitmaps.get(name);
+    const bool read = std::any_of(
+        inputNames.begin(), inputNames.end(), [&](const CqvQString& input) { return m_bitmaps.get(input) == shared; });
+    if (read) {
+        // The step reads what it writes: it gets rows of its own with the same pixels, and the
+        // handed-out rows stay with their taker.
+        const std::unique_ptr<CqvBitmapBase> own(shared->clone());
+        if (!own) {
+            fail(QStringLiteral("CqvControl::execute : Error: Could not create output bitmap!"));
+            return nullptr;
+        }
+        shared->swapData(own.get());
+        m_sharedOutput = nullptr;
+        return shared;
+    }
+    // Written anew: the name takes a new bitmap below, the old one goes with its last name.
+    m_bitmaps.remove(name);
+    if (!m_bitmaps.contains(shared)) m_sharedOutput = nullptr;
+    return nullptr;
+}
+
 std::vector<CqvBitmapBase*> CqvControl::prepareOutputBitmaps(
     const CqvProcessItem& item, CqvBitmapBase* reference, const CqvParameterSet& parameters)
 {
@@ -89,6 +112,10 @@ std::vector<CqvBitmapBase*> CqvControl::prepareOutputBitmaps(
         if (!types.empty() && types[i] != 10) type = types[i];
 
         CqvBitmapBase* bitmap = m_bitmaps.get(name);
+        if (bitmap && bitmap == m_sharedOutput) {
+            bitmap = unshareOutput(name, inputNames);
+            if (m_cancelled.load()) break;
+        }
         if (bitmap && !id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter4_))
             && (bitmap->getSize() != size || bitmap->getColorMode() != mode
                 || bitmap->getPixelTypeId() != type)) {

@@ -2,6 +2,7 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
+#include "Image/qvBitmapShare.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvInterpolationBase.h"
@@ -228,7 +229,10 @@ void CqvScanFrameBitmaps::setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBas
     {
         QWriteLocker locker(&slot.lock);
         if (slot.bitmap && block) {
-            slot.bitmap->setBlock(CqvPointT<int>(target.left, target.top), block.data());
+            // A block of the whole bitmap (a 100 % prescan's region in one strip, made for this
+            // hand-over) gives its rows instead of a copy of them.
+            const bool whole = target == wholeRect(slot.bitmap) && NqvBitmapShare::takeRows(*slot.bitmap, *block);
+            if (!whole) slot.bitmap->setBlock(CqvPointT<int>(target.left, target.top), block.data());
             slot.bitmap->setGamma(block->getGamma());
             slot.valid.bottom = std::min(target.bottom, slot.bitmap->getHeight());
         }
@@ -431,6 +435,18 @@ CqvBitmapBase* CqvScanFrameBitmaps::cloneFullAreaResult(quint64* serial) const
     return mFullAreaResult.bitmap ? mFullAreaResult.bitmap->clone() : nullptr;
 }
 
+CqvBitmapBase* CqvScanFrameBitmaps::shareFullAreaResult(quint64* serial) const
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    if (serial) *serial = mFullAreaResult.bitmap ? mFullAreaSerial : 0;
+    if (!mFullAreaResult.bitmap) return nullptr;
+    if (CqvBitmapBase* shared = NqvBitmapShare::shareRows(mFullAreaResult.bitmap)) {
+        mFullAreaRowsShared = true;
+        return shared;
+    }
+    return mFullAreaResult.bitmap->clone();
+}
+
 bool CqvScanFrameBitmaps::hasFullAreaResult() const
 {
     return mFullAreaResult.exists();
@@ -467,10 +483,15 @@ bool CqvScanFrameBitmaps::keepFullAreaResult(const CqvBitmapBase& result)
     if (!clone) return false;
     // A clone starts without a run time; the next result is measured against this one's.
     clone->setModificationTime(result.getModificationTime());
-    return keepFullAreaResult(std::move(clone));
+    return storeFullAreaResult(std::move(clone), false);
 }
 
 bool CqvScanFrameBitmaps::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result)
+{
+    return storeFullAreaResult(std::move(result), true);
+}
+
+bool CqvScanFrameBitmaps::storeFullAreaResult(std::unique_ptr<CqvBitmapBase> result, bool rowsShared)
 {
     if (!result) return false;
     QWriteLocker locker(&mFullAreaResult.lock);
@@ -478,6 +499,7 @@ bool CqvScanFrameBitmaps::keepFullAreaResult(std::unique_ptr<CqvBitmapBase> resu
     if (storedIsLater(stored, *result)) return false;
     if (!mFullAreaKeep) delete stored;
     stored = result.release();
+    mFullAreaRowsShared = rowsShared;
     mFullAreaSerial = nextFullAreaSerial();
     // A taken result that is replaced is its taker's alone; the new one is the frame's again.
     mFullAreaKeep = false;
@@ -573,7 +595,19 @@ CqvBitmapBase* CqvScanFrameBitmaps::getCloneWorkBitmap()
 
 CqvLockedBitmapWrite CqvScanFrameBitmaps::getBitmap100()
 {
-    return CqvLockedBitmapWrite(mFullAreaResult);
+    return CqvLockedBitmapWrite(mFullAreaResult, [this](CqvBitmapBase*& bitmap) -> CqvBitmapBase* {
+        if (!bitmap || !mFullAreaRowsShared) return bitmap;
+        // The others keep the rows as they were; the strokes go into the frame's own copy. Without
+        // memory for it the result stays as it is and takes no stroke.
+        CqvBitmapBase* own = bitmap->clone();
+        if (!own) return nullptr;
+        own->setModificationTime(bitmap->getModificationTime());
+        if (!mFullAreaKeep) delete bitmap;
+        mFullAreaKeep = false;
+        bitmap = own;
+        mFullAreaRowsShared = false;
+        return bitmap;
+    });
 }
 
 void CqvScanFrameBitmaps::updateAfterClone()

@@ -36,6 +36,11 @@ class CqvLockedBitmapWrite
 {
 public:
     explicit CqvLockedBitmapWrite(SqvLockedBitmap& slot) : mLocker(&slot.lock), mBitmap(slot.bitmap) { }
+    // The bitmap that `prepare(slot.bitmap)` gives under the write lock (it may replace the
+    // slot's bitmap first).
+    template<class Prepare>
+    CqvLockedBitmapWrite(SqvLockedBitmap& slot, Prepare&& prepare) : mLocker(&slot.lock), mBitmap(prepare(slot.bitmap))
+    { }
     CqvLockedBitmapWrite(const CqvLockedBitmapWrite&) = delete;
     CqvLockedBitmapWrite& operator=(const CqvLockedBitmapWrite&) = delete;
     explicit operator bool() const { return mBitmap != nullptr; }
@@ -158,13 +163,17 @@ public:
     // The last whole-frame result of the exact preview, under its own lock.
     // With `serial`, also the result's name (getFullAreaResultSerial) under the same lock.
     CqvBitmapBase* cloneFullAreaResult(quint64* serial = nullptr) const;
+    // The same without a copy where it can be: a bitmap on the result's own rows, which a
+    // stroke then no longer writes into (getBitmap100 gives the frame rows of its own first).
+    CqvBitmapBase* shareFullAreaResult(quint64* serial = nullptr) const;
     bool hasFullAreaResult() const;
     // Deletes the result unless it was taken.
     void dropFullAreaResult();
     // A clone of `result` becomes the full-area result unless the stored one comes from a
     // later run (run times of 0 are unknown and always replace); whether it was taken.
     bool keepFullAreaResult(const CqvBitmapBase& result);
-    // The same for a result made for this hand-over alone: kept as it is, without a clone.
+    // The same for a result made for this hand-over alone: kept as it is, without a clone. It
+    // may draw on the rows of the control's output, so a stroke takes rows of its own first.
     bool keepFullAreaResult(std::unique_ptr<CqvBitmapBase> result);
     // The stored result itself, not a copy; the frame deletes it no more until it is returned
     // (or replaced, which leaves it to its taker).
@@ -188,7 +197,8 @@ public:
     // tool), else a copy of the processed bitmap; the frame keeps it for the following strokes
     // until the processed bitmap is replaced or dropped. Null without a processed bitmap.
     CqvBitmapBase* getCloneWorkBitmap();
-    // The processed 100 % bitmap for a change in place.
+    // The processed 100 % bitmap for a change in place: on rows the frame alone holds (where
+    // its rows were shared, a copy takes its place first; null when none can be had).
     CqvLockedBitmapWrite getBitmap100();
     // After strokes were written into the processed bitmap: it counts as newer than every run
     // started before them, so that such a run's result, which lacks them, no longer replaces it.
@@ -204,6 +214,7 @@ private:
     void dropScanBitmap(SqvLockedBitmap& slot);
     void reallocateScanBitmap(SqvLockedBitmap& slot, int pixelTypeId, EqvColorMode mode, const CqvSizeT<int>& size,
         const QPair<double, double>& resolution, const QPair<double, double>& origin, bool infrared);
+    bool storeFullAreaResult(std::unique_ptr<CqvBitmapBase> result, bool rowsShared);
     void setScanBitmapBlock(SqvLockedBitmap& slot, CqvBitmapBaseSPtr block, const CqvRect& target);
     static CqvBitmapBase* copyScanBitmapBlock(
         const SqvLockedBitmap& slot, const CqvPointD& position, const CqvSizeT<int>& size);
@@ -228,4 +239,7 @@ private:
     // blocks over.
     bool mMainBlockFromDeepstack = false;
     bool mIRBlockPresent = false;
+    // The full-area result may draw on rows another bitmap holds too (the control's output, the
+    // preview cache's copy): under the full-area lock.
+    mutable bool mFullAreaRowsShared = false;
 };

@@ -346,8 +346,13 @@ void CqvScanFrameUpdateQueue::ctrlThreadHasFinished(bool isOk)
             QMutexLocker bitmapLocker(&control->bitmapLock());
             if (histograms && mFrame.needsHistogramRefresh())
                 mFrame.updateHistogramsFromBitmap(control->getGradationInputBitmap(), false);
-            if (const CqvBitmapBase* output = control->getOutputBitmap(false))
-                copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
+            // The 100 % view keeps the whole frame's result at full size: it takes the output's
+            // own rows instead of a copy (line art is written into its copy below).
+            if (control->isPreview100FullArea() && mFrame.getBitDepth() != 1)
+                copy.reset(control->shareOutputBitmap());
+            if (!copy)
+                if (const CqvBitmapBase* output = control->getOutputBitmap(false))
+                    copy.reset(output->getBlock(CqvRect(0, 0, output->getWidth(), output->getHeight()), 0));
             // The copy holds the output as it is; the histograms see it before line art is made of it.
             if (copy && histograms) mFrame.updateHistogramsFromBitmap(copy.data(), true);
             CqvFilterBase* negative = control->getFilter(QLatin1String(NqvControlId::qvTonaquist));
@@ -400,8 +405,9 @@ void CqvScanFrameUpdateQueue::queuedSendImage(
             } else if (mSkipOnce) {
                 mSkipOnce = false;
             } else {
-                // The result was copied from the control's output for this hand-over alone, so
-                // its rows are moved into the frame's full-area result instead of cloned again.
+                // The result was made from the control's output for this hand-over alone (a copy,
+                // or the output's own rows), so it is moved into the frame's full-area result
+                // instead of cloned again.
                 std::unique_ptr<CqvBitmapBase> taken(bitmap->createEmptyCopy());
                 if (taken) {
                     taken->swapData(bitmap.data());

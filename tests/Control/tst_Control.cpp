@@ -1,5 +1,6 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
+#include "Image/qvBitmapMemory.h"
 #include "Image/qvBitmapT.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
@@ -54,6 +55,20 @@ protected:
         CqvParameterSet set;
         set.setValue("TestOffset", value);
         return set;
+    }
+    // Two steps adding 10 ("qvGradation", then "qvUSM"), each working in place or copying, named
+    // as the window names an in-place chain.
+    static void twoOffsetSteps(CqvProcessList& list, CqvFilterSettingsList& filters, bool firstInPlace, bool secondInPlace)
+    {
+        for (const auto& [id, inPlace] :
+            {std::make_pair("qvGradation", firstInPlace), std::make_pair("qvUSM", secondInPlace)}) {
+            insertProcessItem(makeDefaultProcessItem(id), "+++end+++", list);
+            CqvParameterSet settings = offset(10);
+            settings.setValue("TestInPlace", inPlace);
+            settings.setValue(filterNameKey, id);
+            filters.emplace_back(int(CqvOffsetTestFilter::typeId), settings);
+        }
+        CqvControl::prepareForInPlaceFiltering(list, filters, false);
     }
     template<class F>
     static F* filterOf(CqvControl& control, const QString& id)
@@ -607,17 +622,7 @@ TEST_F(ControlTest, ARunMayChangeItsInputOnlyWhereAStepWritesIntoItOrItIsHandedO
         SCOPED_TRACE(c.what);
         CqvProcessList list;
         CqvFilterSettingsList filters;
-        if (c.steps) {
-            for (const auto& [id, inPlace] : {std::make_pair("qvGradation", c.firstInPlace),
-                     std::make_pair("qvUSM", c.secondInPlace)}) {
-                insertProcessItem(makeDefaultProcessItem(id), "+++end+++", list);
-                CqvParameterSet settings = offset(10);
-                settings.setValue("TestInPlace", inPlace);
-                settings.setValue(filterNameKey, id);
-                filters.emplace_back(int(CqvOffsetTestFilter::typeId), settings);
-            }
-            CqvControl::prepareForInPlaceFiltering(list, filters, false);
-        }
+        if (c.steps) twoOffsetSteps(list, filters, c.firstInPlace, c.secondInPlace);
         CqvControl control("qvControlThread0000");
         control.setProcessListAndFilters(list, filters);
         if (c.handedOver)
@@ -632,6 +637,66 @@ TEST_F(ControlTest, ARunMayChangeItsInputOnlyWhereAStepWritesIntoItOrItIsHandedO
             ASSERT_EQ(control.getInputBitmap(false), input);
             EXPECT_EQ(rgb16At(input, 2, 1)[0] != 2001, c.changes);
         }
+    }
+}
+
+// The output handed over on its own rows (the 100 % view's result) holds the pixels of its run
+// while later runs go on: a changed step writes rows of its own, also where it reads what it
+// writes, and its result is that of a control that copied instead. No rows are shared where the
+// output is the input passed through.
+TEST_F(ControlTest, AnOutputHandedOverOnItsOwnRowsKeepsItsRunsPixelsThroughLaterRuns)
+{
+    struct Case
+    {
+        const char* what;
+        bool steps, secondInPlace;
+    };
+    const Case cases[] = {
+        {"two copying steps", true, false},
+        {"a copying step ahead of one that writes the output in place", true, true},
+        {"no steps: the input is the output", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        if (c.steps) twoOffsetSteps(list, filters, false, c.secondInPlace);
+        CqvControl sharing("qvControlThread0000");
+        CqvControl copying("qvControlThread0001");
+        for (CqvControl* control : {&sharing, &copying}) {
+            control->setProcessListAndFilters(list, filters);
+            control->setInputBitmap(makeRgb16Bitmap(5, 4));
+            ASSERT_TRUE(control->executeNewRun());
+        }
+        const QString first = sharing.getOutputBitmap(false)->getMD5Hash();
+        const quint64 before = NqvBitmapMemory::usedBytes();
+        const std::unique_ptr<CqvBitmapBase> handed(sharing.shareOutputBitmap());
+        if (!c.steps) {
+            EXPECT_EQ(handed, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(handed);
+        EXPECT_TRUE(handed->sharesDataWith(sharing.getOutputBitmap(false)));
+        EXPECT_EQ(NqvBitmapMemory::usedBytes(), before) << "no pixel is copied";
+        EXPECT_EQ(handed->getMD5Hash(), first);
+        // Unchanged, the chain still answers with the output it has.
+        EXPECT_FALSE(sharing.hasWorkToDo());
+
+        for (CqvControl* control : {&sharing, &copying}) {
+            control->setFilterParameter("qvUSM", offset(-7));
+            ASSERT_TRUE(control->executeNewRun());
+        }
+        const CqvBitmapBase* output = sharing.getOutputBitmap(false);
+        ASSERT_TRUE(output);
+        EXPECT_EQ(output->getMD5Hash(), copying.getOutputBitmap(false)->getMD5Hash());
+        EXPECT_NE(output->getMD5Hash(), first);
+        EXPECT_FALSE(handed->sharesDataWith(output));
+        EXPECT_EQ(handed->getMD5Hash(), first) << "the run did not write into the handed-over rows";
+        // The rows are the taker's alone now: the next run writes into the new output again.
+        sharing.setFilterParameter("qvUSM", offset(3));
+        ASSERT_TRUE(sharing.executeNewRun());
+        EXPECT_EQ(sharing.getOutputBitmap(false), output);
+        EXPECT_EQ(handed->getMD5Hash(), first);
     }
 }
 

@@ -2,6 +2,7 @@
 // chain of its two private controls; front-frame bitmaps through the front-frame control.
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "Preview/Bitmaps/qvPreviewBitmapCache.h"
@@ -11,6 +12,7 @@
 #include "Image/qvBitmapMemory.h"
 #include "../Control/qvPixelTestFilters.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,64 @@ TEST_F(CqvFrameListTest, theCachesControlsHandTheirResultOverAndKeepNothingOfThe
         // the cache's bitmap, and the block just copied out of it
         held.reset();
         EXPECT_EQ(NqvBitmapMemory::usedBytes(), before + storedBytes);
+    }
+}
+
+// The 100 % scan's run through the cache's base chain reads the scanned bitmap's own rows where
+// it is the whole bitmap, every row scanned, and the chain only reads its input; else it runs on
+// a copy. Either way the cache ends with the chain's bytes and the scan stays as it was.
+TEST_F(CqvFrameListTest, theCachesRunOfAWholeScanReadsItsRowsWhereTheChainOnlyReadsItsInput)
+{
+    registerPixelTestFilters();
+    struct Case { const char* what; bool steps; int scannedRows; CqvSizeT<int> size; bool shares; };
+    const Case cases[] = {
+        {"the whole scan through a chain that reads it", true, 30, {40, 30}, true},
+        {"through no chain, whose copy step passes its input on", false, 30, {40, 30}, false},
+        {"a part of the scan", true, 30, {40, 20}, false},
+        {"a scan still coming in", true, 10, {40, 30}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CqvPreviewBitmapCache cache;
+        CqvProcessList list;
+        CqvFilterSettingsList filters;
+        CqvParameterSet offset;
+        offset.setValue("TestOffset", 700);
+        if (c.steps)
+            NqvProcessTest::appendFilter(list, filters, QStringLiteral("qvGamma"), CqvOffsetTestFilter::typeId, offset);
+        cache.slotSetProcessListAndFilters(list, filters);
+        CqvControl* control = tasks().getControlByID(cache.getFrontFrameControlID(), true);
+        ASSERT_TRUE(control);
+        const std::unique_ptr<CqvScanFrame> front(chainFrame(CqvRotatedRectD(0, 0, 1, 1, 0), QStringLiteral("F")));
+        front->reallocateBitmap100(CqvSizeT<int>(40, 30), qMakePair(100.0, 100.0), qMakePair(0.0, 0.0));
+        front->bitmaps().setBitmapBlock100(shared(strip(40, 0, c.scannedRows)), CqvRect(0, 0, 40, c.scannedRows));
+        const std::unique_ptr<CqvBitmapBase> scanned(front->bitmaps().cloneBitmap100());
+        ASSERT_TRUE(scanned);
+
+        tasks().setStartEnabled(false);
+        cache.processFrontFrameScan(*front, CqvPointD(0.0, 0.0), c.size);
+        {
+            QMutexLocker lock(&control->bitmapLock());
+            const CqvBitmapBase* input = control->getInputBitmap(false);
+            ASSERT_TRUE(input);
+            EXPECT_EQ(input->sharesDataWith(front->bitmaps().lockedBitmap100().bitmap), c.shares);
+        }
+        tasks().setStartEnabled(true);
+        // The rows still to come are the rows still to run.
+        if (c.scannedRows < c.size.height) continue;
+        QSignalSpy finished(control, &CqvControl::signalFinished);
+        tasks().execute(cache.getFrontFrameControlID(), false);
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1 && cache.hasFrontFrameBitmap(); }));
+        const CqvRect whole(0, 0, c.size.width, c.size.height);
+        const std::unique_ptr<CqvBitmapBase> held(cache.getFrontFrameBlock(whole));
+        ASSERT_TRUE(held);
+        for (const QPoint p : {QPoint(0, 0), QPoint(c.size.width - 1, c.size.height - 1), QPoint(17, 5)})
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_EQ(int(at(*held, p.x(), p.y())[ch]), std::min(65535, int(at(*scanned, p.x(), p.y())[ch]) + (c.steps ? 700 : 0)))
+                    << p.x() << "," << p.y();
+        const std::unique_ptr<CqvBitmapBase> after(front->bitmaps().cloneBitmap100());
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->getMD5Hash(), scanned->getMD5Hash()) << "the run wrote into the scan";
     }
 }
 

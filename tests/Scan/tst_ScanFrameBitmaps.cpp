@@ -93,6 +93,42 @@ TEST(ScanFrameBitmaps, StripsMoveTheValidBottom)
     EXPECT_EQ(frame->getBitmap100ValidRect().bottom, 100);
 }
 
+// A block of the whole 100 % bitmap (a 100 % prescan's region in one strip) gives the bitmap its
+// rows instead of a copy, the bitmap keeping its own resolution and origin; a part of it is
+// copied in as before.
+TEST(ScanFrameBitmaps, AWholeBlockGivesTheBitmapItsRowsAndAPartIsCopied)
+{
+    struct Case { const char* what; int top, bottom; bool shares; };
+    const Case cases[] = {
+        {"the whole bitmap", 0, 100, true},
+        {"its first rows", 0, 60, false},
+        {"its last rows", 40, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto frame = makeFrame(CqvRotatedRectD(1, 2, 3, 3, 0));
+        frame->reallocateBitmap100(CqvSizeT<int>(200, 100), qMakePair(100.0, 100.0), qMakePair(1.0, 2.0));
+        const int rows = c.bottom - c.top;
+        auto made = NqvTestBitmaps::makeBitmap<RGB16>(200, rows, EqvColorMode(3));
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < 200; ++x) NqvTestBitmaps::pixel(*made, x, y) = NqvTestBitmaps::pixelOf<RGB16>({double(x), double(y), 7});
+        made->setResolution(qMakePair(300.0, 300.0));
+        made->setOrigin(qMakePair(5.0, 5.0));
+        const CqvBitmapBaseSPtr block(made.release());
+        frame->bitmaps().setBitmapBlock100(block, CqvRect(0, c.top, 200, c.bottom));
+        EXPECT_EQ(frame->getBitmap100ValidRect().bottom, c.bottom);
+        const std::unique_ptr<CqvBitmapBase> scanned(
+            frame->copyBitmap100Block(CqvPointD(1.0, 2.0 + c.top / 100.0), CqvSizeT<int>(200, rows)));
+        ASSERT_NE(scanned, nullptr);
+        EXPECT_EQ(scanned->getMD5Hash(), block->getMD5Hash());
+        const SqvLockedBitmap& slot = frame->bitmaps().lockedBitmap100();
+        EXPECT_EQ(slot.bitmap->sharesDataWith(block.data()), c.shares);
+        EXPECT_EQ(frame->getBitmap100Resolution(), qMakePair(100.0, 100.0));
+        EXPECT_EQ(frame->bitmaps().getBitmap100Origin(), qMakePair(1.0, 2.0));
+        EXPECT_EQ(slot.bitmap->getHeight(), 100);
+    }
+}
+
 // Inch positions round half away from zero; half a pixel left of the origin is column −1.
 TEST(ScanFrameBitmaps, InchPositionsRoundToPixelsAndRefuseWhatIsNoPosition)
 {

@@ -4,6 +4,11 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "../Preview/qvPreviewTestSupport.h"
 #include "Control/qvControl.h"
+#include "Image/qvBitmapMemory.h"
+#include "Preview/Bitmaps/qvCopyBitmapThread.h"
+#include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewBitmapCache.h"
+#include "Scan/qvScanFrameBitmaps.h"
 #include "Filters/qvFilterGradation.h"
 #include "Filters/qvFilterInterfaceGradation.h"
 #include "Scan/qvScanFrameUpdateQueue.h"
@@ -11,6 +16,7 @@
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -77,6 +83,65 @@ TEST_F(ScanFrameExactPreview, anotherRectangleKeepsTheControlsInputWhileTheFrame
     ASSERT_TRUE(run(CqvRect(30, 30, 120, 60)));
     EXPECT_NE(controlInput(), first);
     EXPECT_TRUE(frame->hasFullAreaResult());
+}
+
+// At full size the frame's result, the control's output and the preview cache's copy are one
+// bitmap's rows, none of them a copy. Nothing writes into those rows afterwards: a change of the
+// chain writes new ones (what was handed out keeps the run before), and a stroke goes into a copy
+// of the frame's own, leaving the control's output as the chain made it.
+TEST_F(ScanFrameExactPreview, theResultAndTheCachesCopyDrawOnTheControlsOutputAndNothingWritesIntoThem)
+{
+    CqvControl* control = frame->getControl();
+    const SqvLockedBitmap& slot = frame->bitmaps().lockedFullAreaResult();
+    const auto result = [&] {
+        QReadLocker locker(&slot.lock);
+        return slot.bitmap;
+    };
+    const auto output = [&] {
+        QMutexLocker locker(&control->bitmapLock());
+        return control->getOutputBitmap(false);
+    };
+    ASSERT_TRUE(run(CqvRect(30, 30, 120, 90)));
+    ASSERT_TRUE(result() && output());
+    EXPECT_TRUE(result()->sharesDataWith(output()));
+    const QString first = result()->getMD5Hash();
+    const CqvRect whole(0, 0, result()->getWidth(), result()->getHeight());
+
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    const auto copying = [&] { return !cache.findChildren<CqvCopyBitmapThread*>().isEmpty(); };
+    ASSERT_TRUE(waitUntil([&] { return !copying(); }));
+    cache.clearFrontFrameBitmap();
+    const quint64 before = NqvBitmapMemory::usedBytes();
+    cache.startFrontFrameCopy(true);
+    ASSERT_TRUE(waitUntil([&] { return !copying() && cache.hasFrontFrameBitmap(); }));
+    EXPECT_EQ(NqvBitmapMemory::usedBytes(), before) << "the cache's copy takes no rows of its own";
+    const auto md5 = [](const CqvBitmapBase* bitmap) { return bitmap ? bitmap->getMD5Hash() : QString(); };
+    EXPECT_EQ(md5(std::unique_ptr<CqvBitmapBase>(cache.getFrontFrameBlock(whole)).get()), first);
+
+    // A reader of the first result, as the cache is, while the chain changes and runs again.
+    const std::unique_ptr<CqvBitmapBase> reader(frame->bitmaps().shareFullAreaResult());
+    CqvParameterSet lighter;
+    lighter.setValue("IsGradActive", true);
+    for (const char* c : {"Red", "Green", "Blue", "Alpha"}) lighter.setValue(std::string("Midtone") + c, 0.3f);
+    control->setFilterParameter(QStringLiteral("qvGradation"), lighter);
+    ASSERT_TRUE(run(CqvRect(30, 30, 120, 90)));
+    ASSERT_TRUE(result() && output());
+    const QString second = result()->getMD5Hash();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(result()->sharesDataWith(output()));
+    EXPECT_EQ(md5(reader.get()), first) << "the run wrote into rows it had handed out";
+
+    // A stroke: the frame's result alone takes it.
+    const std::unique_ptr<CqvBitmapBase> secondReader(frame->bitmaps().shareFullAreaResult());
+    {
+        const CqvLockedBitmapWrite write = frame->bitmaps().getBitmap100();
+        ASSERT_TRUE(write);
+        ASSERT_TRUE(write->setBlock(CqvPointT<int>(0, 0), strip(8, 0, 8, 0).get()));
+    }
+    EXPECT_NE(md5(result()), second);
+    EXPECT_FALSE(result()->sharesDataWith(output()));
+    EXPECT_EQ(md5(output()), second);
+    EXPECT_EQ(md5(secondReader.get()), second);
 }
 
 TEST_F(ScanFrameExactPreview, anOpenGradationPanelDrawsTheHistogramsOfTheRun)

@@ -269,8 +269,7 @@ void CqvPreviewAreaPrescan::prescanComplete()
             const CqvRectD area = mArea.zoom().getPreview100Area();
             const CqvSizeT<int> size(
                 roundHalfAwayFromZero(area.width() * resolution.width), roundHalfAwayFromZero(area.height() * resolution.height));
-            mArea.bitmaps().getBitmapCache().setFrontFrameBitmap(
-                front->copyBitmap100Block(CqvPointD(area.left, area.top), size), true);
+            mArea.bitmaps().getBitmapCache().processFrontFrameScan(*front, CqvPointD(area.left, area.top), size);
             mArea.storedPreviews().releaseFrontFrameBitmap100Work();
         }
     }

@@ -371,7 +371,8 @@ CqvBitmapBase* CqvPreviewAreaBitmaps::copyFrontFrameBitmap(bool processed, quint
     QMutexLocker locker(&mOutBitmapMutex);
     const CqvScanFrame* front = mArea.getFrontFrame();
     if (!front) return nullptr;
-    return processed ? front->bitmaps().cloneFullAreaResult(serial) : front->bitmaps().cloneBitmap100();
+    // The cache only reads the result: it draws on the result's rows instead of a copy of them.
+    return processed ? front->bitmaps().shareFullAreaResult(serial) : front->bitmaps().cloneBitmap100();
 }
 
 void CqvPreviewAreaBitmaps::releaseInBitmaps(bool lock)

@@ -4,6 +4,8 @@
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
 #include "Image/qvBitmapBase.h"
+#include "Image/qvBitmapShare.h"
+#include "Image/qvSampleCast.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/Bitmaps/qvCopyBitmapThread.h"
 #include "Preview/Bitmaps/qvPreviewBitmapsContext.h"
@@ -13,6 +15,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
 
 #include <algorithm>
 #include <new>
@@ -249,6 +252,24 @@ void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool proc
         replaceFrontFrameBitmap(bitmap);
     // A run still to come ends a pending build in its finishing slot.
     if (!running) mCurrentFrameBuildPending = false;
+}
+
+void CqvPreviewBitmapCache::processFrontFrameScan(
+    const CqvScanFrame& frame, const CqvPointD& position, const CqvSizeT<int>& size)
+{
+    CqvBitmapBase* scan = nullptr;
+    const CqvControl* control = taskControl().getControlByID(mFrontFrameControlID, true);
+    if (control && !control->runMayChangeInput()) {
+        const SqvLockedBitmap& slot = frame.bitmaps().lockedBitmap100();
+        QReadLocker locker(&slot.lock);
+        const CqvBitmapBase* full = slot.bitmap;
+        if (full && full->getSize() == size && slot.valid.bottom >= full->getHeight()
+            && roundHalfAwayFromZero((position.x - full->getOrigin().first) * full->getResolutionX()) == 0
+            && roundHalfAwayFromZero((position.y - full->getOrigin().second) * full->getResolutionY()) == 0)
+            scan = NqvBitmapShare::shareRows(full);
+    }
+    if (!scan) scan = frame.copyBitmap100Block(position, size);
+    setFrontFrameBitmap(scan, true);
 }
 
 void CqvPreviewBitmapCache::processBackFrameBitmap(CqvBitmapBase* bitmap)

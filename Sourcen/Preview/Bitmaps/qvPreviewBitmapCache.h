@@ -2,6 +2,7 @@
 
 #include "Base/qvParameterSet.h"
 #include "Control/qvProcessList.h"
+#include "Image/qvPointT.h"
 #include "Image/qvRectT.h"
 #include "Image/qvSizeT.h"
 
@@ -63,6 +64,10 @@ public:
     bool holdsFrontFrameResult() const;
     // Taken over; with `process` it runs through the front-frame control first.
     void setFrontFrameBitmap(CqvBitmapBase* bitmap, bool process);
+    // The frame's 100 % scan at the inch position, `size` pixels, run through the front-frame
+    // control: where that is the whole scanned bitmap and the run only reads its input, the run
+    // reads the bitmap's own rows instead of a copy of them.
+    void processFrontFrameScan(const CqvScanFrame& frame, const CqvPointD& position, const CqvSizeT<int>& size);
     void processBackFrameBitmap(CqvBitmapBase* bitmap);
     void setBackFrameBitmap(CqvBitmapBase* bitmap);
     void clearFrontFrameBitmap();
