@@ -113,7 +113,7 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         }
         o.setScanMode(originalType);
         // The masks chosen on the old original or file mark nothing on the new one.
-        mPreviewArea.filterActions().resetAllMasks();
+        mPreviewArea.resetAllMasks();
         if (NqvSystem::isImageFileMode()) {
             // The prescan of the whole picture starts from here; the stored views and the
             // high-resolution preview of the file before are no views of this one.

@@ -475,7 +475,7 @@ void CqvPreviewUIFrameSets::slotResetFrame()
     closeFrameDocksForReplacement();
     mUI.workflow().resetFrameFilters();
     if (CqvPreviewArea* area = mUI.getPreviewArea()) {
-        area->filterActions().resetAllMasks();
+        area->resetAllMasks();
         area->densitometers().getDensitometer()->slotResetOutputRotationButtons();
         area->drawScanFrames(false, false);
         if (CqvScanFrame* front = area->getFrontFrame()) front->undo().clearHistory();

@@ -366,7 +366,7 @@ void CqvPreviewUIWorkflow::slotActivateWorkflow(bool activate, bool initial)
             for (QWidget* dock : open) dock->close();
         }
         resetFrameFilters();
-        if (area) area->filterActions().resetAllMasks();
+        if (area) area->resetAllMasks();
         setToolDocksVisible(false, false, false);
         buildWorkflowActions();
         updateDestMenuVisibility();

@@ -255,7 +255,8 @@ TEST_F(PreviewAreaMasks, resettingFreesTheMaskUnderConstructionAndKeepsTheList)
     area.filterActions().setFilterAction(QStringLiteral("qvScc_1"), 28);
     QPointer<CqvMaskBase> current = area.masks().getCurrentMask();
     ASSERT_FALSE(current.isNull());
-    area.filterActions().resetAllMasks();
+    // The manager and the window reset through the area's own slot.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&area, "resetAllMasks"));
     EXPECT_TRUE(current.isNull()) << "freed, not just forgotten";
     EXPECT_EQ(area.masks().getCurrentMask(), nullptr);
     EXPECT_FALSE(area.masks().isMaskHighlighted());

@@ -499,6 +499,8 @@ public:
     void requestAllFrameOutputs();
 
 public slots:
+    // Every mask name is forgotten and the mask under construction freed; the mask list stays.
+    void resetAllMasks();
     // The source's base name, unless the name is empty.
     void slotBaseNameChanged(QString name);
     // The frames of the global list's current source, copied in their order, replace the area's.

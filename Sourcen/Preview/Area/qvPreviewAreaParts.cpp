@@ -35,6 +35,7 @@ bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const { retur
 int CqvPreviewArea::getMaxScannerResolution() const { return mBitmaps->getMaxScannerResolution(); }
 QPair<double, double> CqvPreviewArea::getADFResolution() const { return mBitmaps->getADFResolution(); }
 void CqvPreviewArea::dropOverviewBitmaps() { mBitmaps->dropOverviewBitmaps(); }
+void CqvPreviewArea::resetAllMasks() { mFilterActions->resetAllMasks(); }
 
 void CqvPreviewArea::setCachedFrameBitmap(bool forBackFrame, CqvBitmapBase* bitmap)
 {
