@@ -102,6 +102,7 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFileSystemModel>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
@@ -2763,13 +2764,23 @@ protected:
             ASSERT_NE(name, nullptr);
             const QPointer<QFileDialog> open(dialog);
             if (how == EqvHow::Clicked) {
+                auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                ASSERT_NE(list, nullptr);
+                auto* files = dialog->findChild<QFileSystemModel*>();
+                ASSERT_NE(files, nullptr);
+                // The dialog's model reads a folder on a thread of its own and tells when it has
+                // it; heard from before the folder is asked for, so that a quick reading is not
+                // missed. The connection ends with `hearing`.
+                const QFileInfo typedFolder(QFileInfo(path).absolutePath());
+                bool folderRead = false;
+                QObject hearing;
+                QObject::connect(files, &QFileSystemModel::directoryLoaded, &hearing,
+                    [&](const QString& read) { folderRead = folderRead || QFileInfo(read) == typedFolder; });
                 // The folder typed, then the entry clicked in its list and Open pressed.
                 name->setFocus();
                 name->selectAll();
                 QTest::keyClicks(name, QFileInfo(path).absolutePath());
                 pressReturn(name);
-                auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-                ASSERT_NE(list, nullptr);
                 QModelIndex entry;
                 const auto lookUp = [&] {
                     QAbstractItemModel* model = list->model();
@@ -2791,15 +2802,25 @@ protected:
                     QTest::keyClick(dialog, Qt::Key_Escape);
                     return;
                 }
-                ASSERT_TRUE(QTest::qWaitFor(lookUp, NqvTestEnv::kPatienceMs))
-                    << "the dialog does not list " << path.toStdString();
+                // A folder the model has read before it lists at once, without telling again.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return folderRead || lookUp(); }, NqvTestEnv::kPatienceMs))
+                    << "the dialog's model did not read " << typedFolder.filePath().toStdString() << "; it shows "
+                    << dialog->directory().absolutePath().toStdString();
+                if (!lookUp()) {
+                    QStringList listed;
+                    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                        listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+                    FAIL() << "the dialog read " << typedFolder.filePath().toStdString() << " and does not list "
+                           << path.toStdString() << "; it shows " << dialog->directory().absolutePath().toStdString()
+                           << ": " << listed.join(QStringLiteral(" | ")).toStdString();
+                }
                 list->scrollTo(entry);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
                 auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
                 ASSERT_NE(buttons, nullptr);
                 QPushButton* openButton = buttons->button(QDialogButtonBox::Open);
                 ASSERT_NE(openButton, nullptr);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, NqvTestEnv::kPatienceMs));
                 QTest::mouseClick(openButton, Qt::LeftButton);
             } else {
                 // The one helper that answers every file dialog: the path in the name field, then
@@ -2812,7 +2833,7 @@ protected:
                 // A refusal's message comes and goes first.
                 (void)QTest::qWaitFor([&] {
                     return !open || !open->isVisible() || QApplication::activeModalWidget() == open.data();
-                }, 5000);
+                }, NqvTestEnv::kPatienceMs);
             }
             if (open && open->isVisible()) QTest::keyClick(open.data(), Qt::Key_Escape);
         });

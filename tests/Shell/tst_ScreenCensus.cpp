@@ -24,7 +24,7 @@
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
-#include "Widgets/qvFadeoutWidget.h"
+#include "qvCrossFades.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QPointer>
@@ -79,22 +79,9 @@ QString fileNameOf(const QString& name)
     return plain;
 }
 
-// Whether a cross-fade still runs over the widget: a dock opened or scrolled to lays a snapshot
-// of the column as it was over the new one and fades it out on a time line of its own. A grab
-// before that line has run out shows the list at its old place through the new one, and on a
-// loaded machine the line runs late.
-bool isFading(QWidget* widget)
-{
-    for (const CqvFadeoutWidget* overlay : widget->findChildren<CqvFadeoutWidget*>())
-        if (overlay->isVisible()) return true;
-    return false;
-}
-
 void save(QWidget* widget, const QString& name)
 {
-    QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isFading(widget); }, NqvTestEnv::kPatienceMs))
-        << name.toStdString() << ": a cross-fade did not end";
+    EXPECT_TRUE(NqvCrossFades::waitUntilFadesEnd(widget)) << name.toStdString() << ": a cross-fade did not end";
     const QPixmap shot = widget->grab();
     EXPECT_FALSE(shot.isNull()) << name.toStdString();
     EXPECT_TRUE(shot.save(censusFolder() + QLatin1Char('/') + fileNameOf(name) + QStringLiteral(".png")))
