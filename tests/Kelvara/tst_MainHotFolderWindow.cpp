@@ -29,7 +29,7 @@
 #include "qvKelvaraWindowFixture.h"
 
 #include "Widgets/qvFadeoutWidget.h"
-#include "qvCrossFades.h"
+#include "qvWindowAtRest.h"
 #include "qvTestEnv.h"
 #include "qvTestTimeLines.h"
 #include <QtCore/QBuffer>
@@ -1113,8 +1113,7 @@ TEST(ScreenCensus, theColourServersWindowAtItsDefaultSize)
     const auto take = [&](const QString& name) {
         // The layouts that the show and a page switch asked for are done before the picture,
         // and the page left has faded out.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        EXPECT_TRUE(NqvCrossFades::waitUntilFadesEnd(w.window)) << name.toStdString() << ": a cross-fade did not end";
+        EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(w.window)) << name.toStdString() << ": the window did not come to rest";
         EXPECT_TRUE(w.window->grab().save(folderPath + QStringLiteral("/colour-server-%1.png").arg(name))) << name.toStdString();
         // A column title that does not fit is cut or elided by the header.
         for (QHeaderView* header : w.window->findChildren<QHeaderView*>()) {

@@ -327,7 +327,6 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         ASSERT_NE(jobs, nullptr);
         CqvNonDockableDockWidget* dock = jobs->getDock();
         ASSERT_NE(dock, nullptr);
-        QTest::qWait(300);
         grabScreen(dock, "e2e-strip-sizes-jobs.png");
         CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
         EXPECT_EQ(list.entryCount(), 6);
@@ -379,7 +378,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
         const QModelIndex second = view->model()->index(3, 0);
         view->scrollTo(second);
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(view, second); }, NqvTestEnv::kPatienceMs));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(second).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.selectedEntryCount() == 1 && list.entryAt(3)->isSelected(); },
             NqvTestEnv::kPatienceMs)) << list.selectedEntryCount() << " entries selected";

@@ -1037,7 +1037,10 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             if (c->isVisible()) curve = c;
         return curve != nullptr;
     }, NqvTestEnv::kPatienceMs)) << "the gradation panel did not open";
-    QTest::qWait(200);
+    // The dock in its place before the curve's points are found on the screen, and the preview
+    // drawn as the panel found it.
+    ASSERT_TRUE(NqvWindowAtRest::waitUntilAtRest(floater));
+    ASSERT_TRUE(NqvPreviewTest::settle(*area));
     const QImage before = area->display().getMonitorImageCopy();
     const QPoint from = curve->pixelOf(curve->shownPoint(4));
     drag(curve, from, from - QPoint(0, curve->height() / 6));
@@ -1270,7 +1273,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         << "the light table shows no screen.tif";
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
     grid->scrollTo(entry);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(grid, entry); }, NqvTestEnv::kPatienceMs));
     grabScreen(floater, "e2e-files-8-lighttable.png");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
@@ -2647,7 +2650,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngWithoutAThumbnailShowsItsDevelopedColou
             << "the light table shows no thumbnail of " << dng.toStdString();
         CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
         grid->scrollTo(entry);
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(grid, entry); }, NqvTestEnv::kPatienceMs));
         grabScreen(floater, "e2e-camera-chart-lighttable.png");
         EXPECT_NEAR(double(thumbnail.width()) / thumbnail.height(), 1.5, 0.02) << thumbnail.width() << " x " << thumbnail.height();
         const SqvChartMatch onTable = matchTheChart(1, [&](QPointF place) { return boxOf(thumbnail, place); });
@@ -3236,12 +3239,15 @@ namespace {
 class GuiEndToEndOneToOne : public GuiEndToEndImageFiles
 {
 protected:
-    // The 100 % view shown and through: its area, scale 1, no prescan filling it.
+    // The 100 % view shown and through: its area, scale 1, the front frame's pixels at 100 %
+    // read and no prescan filling them. The view is shown before its prescan is asked for: until
+    // then it shows the fit picture blown up, and its reading is still to come.
     bool atOneToOne() const
     {
         CqvPreviewArea& area = mProgram->getPreviewArea();
+        const CqvScanFrame* front = area.getFrontFrame();
         return area.zoom().isPreview100Shown() && std::fabs(area.zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3
-            && !mProgram->getPrescan() && !area.prescan().isPreview100PrescanRunning();
+            && front && front->hasBitmap100() && !mProgram->getPrescan() && !area.prescan().isPreview100PrescanRunning();
     }
     QString zoomState() const
     {
