@@ -80,6 +80,18 @@ QString fileNameOf(const QString& name)
     return plain;
 }
 
+// The shown top-level window of that class, once one shows; null when none did.
+QWidget* shownWindow(const char* className)
+{
+    QWidget* shown = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->inherits(className)) shown = window;
+        return shown != nullptr;
+    }, NqvTestEnv::kPatienceMs);
+    return shown;
+}
+
 void save(QWidget* widget, const QString& name)
 {
     EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(widget)) << name.toStdString() << ": the window did not come to rest";
@@ -339,12 +351,8 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 
     // The settings report.
     actions.actionAppInfo->trigger();
-    QWidget* report = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->inherits("CqvInfoDialog")) report = window;
-        return report != nullptr;
-    }, NqvTestEnv::kPatienceMs)) << "the settings report did not open";
+    QWidget* report = shownWindow("CqvInfoDialog");
+    EXPECT_NE(report, nullptr) << "the settings report did not open";
     if (report) {
         save(report, QStringLiteral("settings-report"));
         report->close();
@@ -353,12 +361,8 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     // The print layout, as it opens for a default printer.
     CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     actions.actionPaginor->trigger();
-    QWidget* layout = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
-        return layout != nullptr;
-    }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
+    QWidget* layout = shownWindow("paginor::MainWindow");
+    ASSERT_NE(layout, nullptr) << "the print layout did not open";
     save(layout, QStringLiteral("print-layout"));
     for (QToolButton* button : layout->findChildren<QToolButton*>()) {
         if (!button->isVisible() || button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
