@@ -5,6 +5,7 @@
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "../Dialog/qvModalDriver.h"
 #include "Control/qvControlId.h"
+#include "Dialog/qvFileDialog.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -58,6 +59,14 @@ inline void grabScreen(QWidget* window, const char* name)
     const QPixmap shot = screen->grabWindow(window->winId());
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(screensFolder() + QLatin1Char('/') + QLatin1String(name))) << name;
+}
+
+// The folder chosen in the program's own file dialog. The dialog hears of it through queued
+// calls of its own, posted as it changes its folder: they are through before anything is typed.
+inline void chooseFolder(CqvFileDialog* dialog, const QString& folder)
+{
+    dialog->selectFolder(folder);
+    QCoreApplication::sendPostedEvents(dialog, QEvent::MetaCall);
 }
 
 // Whether a view scrolled to `entry` shows it where a click lands on it: its middle in the

@@ -495,6 +495,7 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
     addStartScriptEnvironment(environment, display);
     QProcess first;
     first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
     QString tree;
     unsigned long welcome = 0;
@@ -502,7 +503,9 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
         tree = windowTree(display);
         welcome = windowWithTitle(tree, QStringLiteral("Velmora 8\""));
         return welcome != 0 && isViewable(display, welcome);
-    }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
+    }, NqvTestEnv::kPatienceMs)) << tree.toStdString() << "\nthe start " << (first.state() == QProcess::Running ? "runs" : "has ended")
+                                 << ", exit " << first.exitCode() << ":\n" << first.readAll().toStdString() << "\nits log:\n"
+                                 << user.log().right(3000).toStdString();
     // taken into a folder of the test's own, so that another run's picture cannot cross it
     QTemporaryDir shots;
     // The picture once the window shows its painting: mapped is not yet painted.

@@ -260,9 +260,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     QApplication::processEvents();
     ASSERT_EQ(area->getScanFrameCount(), 2u);
     answerModal<CqvFileDialog>([this](CqvFileDialog* dialog) {
-        dialog->selectFolder(mOut.path());
-        // The dialog hears of the folder through queued signals; the typing comes after.
-        QTest::qWait(200);
+        chooseFolder(dialog, mOut.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("baseName_LED"));
         ASSERT_NE(name, nullptr);
         name->setFocus();

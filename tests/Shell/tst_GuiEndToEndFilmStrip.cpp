@@ -340,8 +340,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         const QString jobsFolder = QDir(pictures).filePath(QStringLiteral("jobs"));
         ASSERT_TRUE(QDir().mkpath(jobsFolder));
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
-            dialog->selectFolder(jobsFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, jobsFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
@@ -390,8 +389,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             ASSERT_NE(onlySelected, nullptr);
             if (!onlySelected->isChecked()) QTest::mouseClick(onlySelected, Qt::LeftButton, Qt::NoModifier, QPoint(8, onlySelected->height() / 2));
             EXPECT_TRUE(dialog->isOnlySelectedChecked());
-            dialog->selectFolder(selectedFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, selectedFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;

@@ -1219,8 +1219,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             EXPECT_EQ(dialog->directory().absolutePath(), dialog->getFolder())
                 << "shown " << dialog->directory().absolutePath().toStdString() << ", written "
                 << dialog->getFolder().toStdString();
-            dialog->selectFolder(jobsFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, jobsFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
