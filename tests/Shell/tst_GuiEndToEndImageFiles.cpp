@@ -2782,7 +2782,16 @@ protected:
                 name->setFocus();
                 name->selectAll();
                 QTest::keyClicks(name, QFileInfo(path).absolutePath());
+                // What the dialog made of the typing, for a failure to tell.
+                const auto state = [&] {
+                    const QCompleter* completer = name->completer();
+                    return QStringLiteral("name \"%1\", completion list %2, folder %3")
+                        .arg(name->text(), completer && completer->popup() && completer->popup()->isVisible() ? "open" : "closed",
+                            dialog->directory().absolutePath());
+                };
+                const QString typed = state();
                 pressReturn(name);
+                const QString returned = state();
                 QModelIndex entry;
                 const auto lookUp = [&] {
                     QAbstractItemModel* model = list->model();
@@ -2807,7 +2816,8 @@ protected:
                 // A folder the model has read before it lists at once, without telling again.
                 ASSERT_TRUE(QTest::qWaitFor([&] { return folderRead || lookUp(); }, NqvTestEnv::kPatienceMs))
                     << "the dialog's model did not read " << typedFolder.filePath().toStdString() << "; it shows "
-                    << dialog->directory().absolutePath().toStdString();
+                    << dialog->directory().absolutePath().toStdString() << "; typed: " << typed.toStdString()
+                    << "; after Return: " << returned.toStdString();
                 if (!lookUp()) {
                     QStringList listed;
                     for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
