@@ -2778,8 +2778,16 @@ protected:
                 QObject hearing;
                 QObject::connect(files, &QFileSystemModel::directoryLoaded, &hearing,
                     [&](const QString& read) { folderRead = folderRead || QFileInfo(read) == typedFolder; });
-                // The folder typed, then the entry clicked in its list and Open pressed.
+                // The folder typed, then the entry clicked in its list and Open pressed. Typed into
+                // the field once it has the keyboard, as a user types: the dialog selects in its list
+                // what the field names as it is typed, and lets go of a name typed past ("/" of the
+                // path) only while the field has the focus; without it the "/" stays selected and Open
+                // takes the dialog there. Under load the dialog's window becomes active late.
+                QApplication::setActiveWindow(dialog);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, NqvTestEnv::kPatienceMs)) << "the file dialog is not active";
                 name->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, NqvTestEnv::kPatienceMs))
+                    << "the name field has no focus";
                 name->selectAll();
                 QTest::keyClicks(name, QFileInfo(path).absolutePath());
                 // What the dialog made of the typing, for a failure to tell.
