@@ -29,6 +29,7 @@
 #include "qvKelvaraWindowFixture.h"
 
 #include "Widgets/qvFadeoutWidget.h"
+#include "qvWindowAtRest.h"
 #include "qvTestEnv.h"
 #include "qvTestTimeLines.h"
 #include <QtCore/QBuffer>
@@ -1158,11 +1159,12 @@ TEST(ScreenCensus, theColourServersWindowAtItsDefaultSize)
     w.select({folder});
     w.window->showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
-    QTest::qWait(500);
     const QString folderPath = QStringLiteral(QV_KELVARA_SCREENS "/census");
     QDir().mkpath(folderPath);
     const auto take = [&](const QString& name) {
-        QApplication::processEvents();
+        // The layouts that the show and a page switch asked for are done before the picture,
+        // and the page left has faded out.
+        EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(w.window)) << name.toStdString() << ": the window did not come to rest";
         EXPECT_TRUE(w.window->grab().save(folderPath + QStringLiteral("/colour-server-%1.png").arg(name))) << name.toStdString();
         // A column title that does not fit is cut or elided by the header.
         for (QHeaderView* header : w.window->findChildren<QHeaderView*>()) {

@@ -358,6 +358,56 @@ TEST_F(CqvFrameListTest, theCachesRunOfAWholeScanReadsItsRowsWhereTheChainOnlyRe
     }
 }
 
+// The 100 % view's runs end on their control's thread whenever the machine lets them: a run
+// held until the view was left, or another picture opened, and the cache cleared with it,
+// brings a picture of what is no longer there, and the cache drops it. A run started after the
+// clearing is the cache's again.
+TEST_F(CqvFrameListTest, aRunThatEndsAfterTheCacheWasClearedLeavesItEmpty)
+{
+    tasks().setStartEnabled(true);
+    registerPixelTestFilters();
+    CqvPreviewBitmapCache cache;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    NqvProcessTest::appendFilter(list, filters, QStringLiteral("qvGamma"), CqvInvertTestFilter::typeId);
+    cache.slotSetProcessListAndFilters(list, filters);
+    struct Case { const char* name; bool front; bool byReset; };
+    const Case cases[] = {{"the front frame's run, the view left", true, false},
+        {"the back frame's run, the view left", false, false},
+        {"the front frame's run, another picture opened", true, true},
+        {"the back frame's run, another picture opened", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CqvControl* control = tasks().getControlByID(c.front ? cache.getFrontFrameControlID() : cache.getBackFrameControlID(), true);
+        ASSERT_TRUE(control);
+        const auto held = [&] { return c.front ? cache.hasFrontFrameBitmap() : cache.hasBackFrameBitmap(); };
+        const auto start = [&] {
+            if (c.front)
+                cache.setFrontFrameBitmap(strip(40, 0, 30, 4321).release(), true);
+            else
+                cache.processBackFrameBitmap(strip(40, 0, 30, 4321).release());
+        };
+        QSignalSpy finished(control, &CqvControl::signalFinished);
+        CqvPixelTestFilter::holdNextMain() = true;
+        start();
+        ASSERT_TRUE(waitUntil([] { return CqvPixelTestFilter::mainHeld().load(); }));
+        if (c.byReset) {
+            cache.reset();
+        } else {
+            cache.clearFrontFrameBitmap();
+            cache.clearBackFrameBitmap();
+        }
+        CqvPixelTestFilter::holdNextMain() = false;
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+        ASSERT_TRUE(finished.at(0).at(0).toBool()) << "the held run went through";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(held()) << "the run that ended after the clearing left its picture";
+
+        start();
+        ASSERT_TRUE(waitUntil([&] { return finished.count() == 2 && held(); }));
+    }
+}
+
 TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorImageIsRenderedOnlyWhenAsked)
 {
     tasks().setStartEnabled(true);

@@ -5,6 +5,7 @@
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "../Dialog/qvModalDriver.h"
 #include "Control/qvControlId.h"
+#include "Dialog/qvFileDialog.h"
 #include "Preview/Area/qvPreviewArea.h"
 #include "Preview/Widget/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
@@ -18,6 +19,7 @@
 #include "Window/qvToolbarModel.h"
 
 #include "qvTestEnv.h"
+#include "qvWindowAtRest.h"
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
@@ -49,13 +51,29 @@ inline QString screensFolder()
 // The window as the X server shows it, saved to build/screens/<name>.
 inline void grabScreen(QWidget* window, const char* name)
 {
-    // The docks that a prescan opens settle their layout first.
-    QTest::qWait(1000);
+    // The docks that a prescan opens settle their layout first: the picture once the window is
+    // at rest. The X server takes the grab after the painting that brought it there.
+    EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(window)) << name << ": the window did not come to rest";
     QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr);
     const QPixmap shot = screen->grabWindow(window->winId());
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(screensFolder() + QLatin1Char('/') + QLatin1String(name))) << name;
+}
+
+// The folder chosen in the program's own file dialog. The dialog hears of it through queued
+// calls of its own, posted as it changes its folder: they are through before anything is typed.
+inline void chooseFolder(CqvFileDialog* dialog, const QString& folder)
+{
+    dialog->selectFolder(folder);
+    QCoreApplication::sendPostedEvents(dialog, QEvent::MetaCall);
+}
+
+// Whether a view scrolled to `entry` shows it where a click lands on it: its middle in the
+// viewport, the scrolling over.
+inline bool entryInView(QAbstractItemView* view, const QModelIndex& entry)
+{
+    return view->viewport()->rect().contains(view->visualRect(entry).center()) && !NqvWindowAtRest::isMoving(view);
 }
 
 template <typename T>

@@ -22,6 +22,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDirIterator>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -146,11 +147,13 @@ QString windowTree(const QString& display)
     environment.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    tool.waitForFinished(5000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    // To its end: a tree cut off by a time limit may name the window before it is complete.
+    tool.waitForFinished(NqvTestEnv::kPatienceMs);
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0
+        ? QString::fromLocal8Bit(tool.readAllStandardOutput())
+        : QString();
 }
 
-// The id of the first window whose title starts with the text; 0 when there is none.
 // Whether the window is mapped with all its parents (the server puts the focus only on such a
 // window, and shows only such a one): a window is in the tree as soon as it is made.
 bool isViewable(const QString& display, unsigned long window)
@@ -160,10 +163,41 @@ bool isViewable(const QString& display, unsigned long window)
     environment.insert(QStringLiteral("DISPLAY"), display);
     tool.setProcessEnvironment(environment);
     tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
-    tool.waitForFinished(5000);
+    tool.waitForFinished(NqvTestEnv::kPatienceMs);
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).contains(QLatin1String("Map State: IsViewable"));
 }
 
+// The picture of the display's window `window` (the root window for 0) as ImageMagick's import
+// takes it into `path`; a null image when it could not be taken.
+QImage screenshot(const QString& display, unsigned long window, const QString& path)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(environment);
+    QFile::remove(path);
+    tool.start(QStringLiteral("import"),
+        {QStringLiteral("-window"), window == 0 ? QStringLiteral("root") : QString::number(window), path});
+    if (!tool.waitForFinished(NqvTestEnv::kPatienceMs) || tool.exitCode() != 0) return QImage();
+    return QImage(path);
+}
+
+// Whether the window shows what it painted: a window the program has not yet painted shows the
+// server's blank (one colour all over), the welcome window its picture and texts.
+bool hasPainted(const QString& display, unsigned long window, const QString& path)
+{
+    const QImage shown = screenshot(display, window, path).convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull()) return false;
+    const QRgb first = shown.pixel(0, 0);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] != first) return true;
+    }
+    return false;
+}
+
+// The id of the first window whose title starts with the text; 0 when there is none.
 unsigned long windowWithTitle(const QString& tree, const QString& titleStart)
 {
     for (const QString& line : tree.split(QLatin1Char('\n'))) {
@@ -451,8 +485,8 @@ TEST(StartUp, AutoScanWithoutItsScannerEndsWithAnError)
 
 TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
 {
-    if (!NqvTestEnv::hasTool(QStringLiteral("Xvfb")) || !NqvTestEnv::hasTool(QStringLiteral("xwininfo")))
-        GTEST_SKIP() << "Xvfb and xwininfo (x11-utils) are needed";
+    for (const char* tool : {"Xvfb", "xwininfo", "import"})
+        if (!NqvTestEnv::hasTool(QLatin1String(tool))) GTEST_SKIP() << tool << " is needed (xvfb, x11-utils, imagemagick)";
     QProcess xvfb;
     const QString display = startXvfb(xvfb);
     ASSERT_FALSE(display.isEmpty());
@@ -461,25 +495,24 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
     addStartScriptEnvironment(environment, display);
     QProcess first;
     first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral("bash"), {QStringLiteral(QV_TEST_DATA_DIR "/../../scripts/run.sh")});
-    QProcess tool;
-    QProcessEnvironment toolEnvironment = QProcessEnvironment::systemEnvironment();
-    toolEnvironment.insert(QStringLiteral("DISPLAY"), display);
-    tool.setProcessEnvironment(toolEnvironment);
     QString tree;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        tool.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        tool.waitForFinished(5000);
-        tree = QString::fromLocal8Bit(tool.readAllStandardOutput());
-        return tree.contains(QStringLiteral("\"Velmora 8\""));
-    }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
-    QTest::qWait(500);
+    unsigned long welcome = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tree = windowTree(display);
+        welcome = windowWithTitle(tree, QStringLiteral("Velmora 8\""));
+        return welcome != 0 && isViewable(display, welcome);
+    }, NqvTestEnv::kPatienceMs)) << tree.toStdString() << "\nthe start " << (first.state() == QProcess::Running ? "runs" : "has ended")
+                                 << ", exit " << first.exitCode() << ":\n" << first.readAll().toStdString() << "\nits log:\n"
+                                 << user.log().right(3000).toStdString();
     // taken into a folder of the test's own, so that another run's picture cannot cross it
     QTemporaryDir shots;
+    // The picture once the window shows its painting: mapped is not yet painted.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasPainted(display, welcome, shots.filePath(QStringLiteral("welcome-window.png"))); },
+        NqvTestEnv::kPatienceMs)) << "the welcome window shows nothing it painted";
     const QString screen = shots.filePath(QStringLiteral("welcome-xvfb.png"));
-    tool.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screen});
-    EXPECT_TRUE(tool.waitForFinished(NqvTestEnv::kPatienceMs));
-    EXPECT_TRUE(QFileInfo(screen).size() > 0);
+    EXPECT_FALSE(screenshot(display, 0, screen).isNull());
     const QString kept = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/welcome-xvfb.png");
     QDir().mkpath(QFileInfo(kept).path());
     QFile::remove(kept);

@@ -206,12 +206,13 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
             if (c->isVisible()) curve = c;
         return curve != nullptr;
     }, NqvTestEnv::kPatienceMs));
-    QTest::qWait(200);
+    // The dock in its place before the curve's points are found on the screen.
+    ASSERT_TRUE(NqvWindowAtRest::waitUntilAtRest(floater));
     const CqvPointD point4 = curve->shownPoint(4);
     const QPoint from = curve->pixelOf(point4);
     drag(curve, from, from - QPoint(0, curve->height() / 6));
-    QTest::qWait(200);
-    EXPECT_GT(curve->shownPoint(4).y, point4.y + 0.05) << point4.y << " -> " << curve->shownPoint(4).y;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return curve->shownPoint(4).y > point4.y + 0.05; }, NqvTestEnv::kPatienceMs))
+        << point4.y << " -> " << curve->shownPoint(4).y;
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-gradation.png"));
 
     // Scan: the named file is what the panel shows and what the frame's lists make of its part.
@@ -259,9 +260,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     QApplication::processEvents();
     ASSERT_EQ(area->getScanFrameCount(), 2u);
     answerModal<CqvFileDialog>([this](CqvFileDialog* dialog) {
-        dialog->selectFolder(mOut.path());
-        // The dialog hears of the folder through queued signals; the typing comes after.
-        QTest::qWait(200);
+        chooseFolder(dialog, mOut.path());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("baseName_LED"));
         ASSERT_NE(name, nullptr);
         name->setFocus();

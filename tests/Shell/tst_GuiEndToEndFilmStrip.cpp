@@ -327,7 +327,6 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         ASSERT_NE(jobs, nullptr);
         CqvNonDockableDockWidget* dock = jobs->getDock();
         ASSERT_NE(dock, nullptr);
-        QTest::qWait(300);
         grabScreen(dock, "e2e-strip-sizes-jobs.png");
         CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
         EXPECT_EQ(list.entryCount(), 6);
@@ -341,8 +340,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         const QString jobsFolder = QDir(pictures).filePath(QStringLiteral("jobs"));
         ASSERT_TRUE(QDir().mkpath(jobsFolder));
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
-            dialog->selectFolder(jobsFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, jobsFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
@@ -379,7 +377,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
         CqvJobMgrGraphicsView* view = jobs->widgets().graphics_view;
         const QModelIndex second = view->model()->index(3, 0);
         view->scrollTo(second);
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(view, second); }, NqvTestEnv::kPatienceMs));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(second).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.selectedEntryCount() == 1 && list.entryAt(3)->isSelected(); },
             NqvTestEnv::kPatienceMs)) << list.selectedEntryCount() << " entries selected";
@@ -391,8 +389,7 @@ TEST_F(GuiEndToEndFilmStrip, theDarkFrameComesOutAtItsSizeOnBothRoads)
             ASSERT_NE(onlySelected, nullptr);
             if (!onlySelected->isChecked()) QTest::mouseClick(onlySelected, Qt::LeftButton, Qt::NoModifier, QPoint(8, onlySelected->height() / 2));
             EXPECT_TRUE(dialog->isOnlySelectedChecked());
-            dialog->selectFolder(selectedFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, selectedFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;

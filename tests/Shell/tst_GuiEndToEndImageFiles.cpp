@@ -102,6 +102,7 @@
 #include <QtGui/QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFileSystemModel>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
@@ -1036,7 +1037,10 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             if (c->isVisible()) curve = c;
         return curve != nullptr;
     }, NqvTestEnv::kPatienceMs)) << "the gradation panel did not open";
-    QTest::qWait(200);
+    // The dock in its place before the curve's points are found on the screen, and the preview
+    // drawn as the panel found it.
+    ASSERT_TRUE(NqvWindowAtRest::waitUntilAtRest(floater));
+    ASSERT_TRUE(NqvPreviewTest::settle(*area));
     const QImage before = area->display().getMonitorImageCopy();
     const QPoint from = curve->pixelOf(curve->shownPoint(4));
     drag(curve, from, from - QPoint(0, curve->height() / 6));
@@ -1215,8 +1219,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             EXPECT_EQ(dialog->directory().absolutePath(), dialog->getFolder())
                 << "shown " << dialog->directory().absolutePath().toStdString() << ", written "
                 << dialog->getFolder().toStdString();
-            dialog->selectFolder(jobsFolder);
-            QTest::qWait(200);
+            chooseFolder(dialog, jobsFolder);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
@@ -1269,7 +1272,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         << "the light table shows no screen.tif";
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
     grid->scrollTo(entry);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(grid, entry); }, NqvTestEnv::kPatienceMs));
     grabScreen(floater, "e2e-files-8-lighttable.png");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
@@ -2646,7 +2649,7 @@ TEST_F(GuiEndToEndCameraFiles, aCameraDngWithoutAThumbnailShowsItsDevelopedColou
             << "the light table shows no thumbnail of " << dng.toStdString();
         CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
         grid->scrollTo(entry);
-        QTest::qWait(300);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entryInView(grid, entry); }, NqvTestEnv::kPatienceMs));
         grabScreen(floater, "e2e-camera-chart-lighttable.png");
         EXPECT_NEAR(double(thumbnail.width()) / thumbnail.height(), 1.5, 0.02) << thumbnail.width() << " x " << thumbnail.height();
         const SqvChartMatch onTable = matchTheChart(1, [&](QPointF place) { return boxOf(thumbnail, place); });
@@ -2763,13 +2766,40 @@ protected:
             ASSERT_NE(name, nullptr);
             const QPointer<QFileDialog> open(dialog);
             if (how == EqvHow::Clicked) {
-                // The folder typed, then the entry clicked in its list and Open pressed.
-                name->setFocus();
-                name->selectAll();
-                QTest::keyClicks(name, QFileInfo(path).absolutePath());
-                pressReturn(name);
                 auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
                 ASSERT_NE(list, nullptr);
+                auto* files = dialog->findChild<QFileSystemModel*>();
+                ASSERT_NE(files, nullptr);
+                // The dialog's model reads a folder on a thread of its own and tells when it has
+                // it; heard from before the folder is asked for, so that a quick reading is not
+                // missed. The connection ends with `hearing`.
+                const QFileInfo typedFolder(QFileInfo(path).absolutePath());
+                bool folderRead = false;
+                QObject hearing;
+                QObject::connect(files, &QFileSystemModel::directoryLoaded, &hearing,
+                    [&](const QString& read) { folderRead = folderRead || QFileInfo(read) == typedFolder; });
+                // The folder typed, then the entry clicked in its list and Open pressed. Typed into
+                // the field once it has the keyboard, as a user types: the dialog selects in its list
+                // what the field names as it is typed, and lets go of a name typed past ("/" of the
+                // path) only while the field has the focus; without it the "/" stays selected and Open
+                // takes the dialog there. Under load the dialog's window becomes active late.
+                QApplication::setActiveWindow(dialog);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, NqvTestEnv::kPatienceMs)) << "the file dialog is not active";
+                name->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }, NqvTestEnv::kPatienceMs))
+                    << "the name field has no focus";
+                name->selectAll();
+                QTest::keyClicks(name, QFileInfo(path).absolutePath());
+                // What the dialog made of the typing, for a failure to tell.
+                const auto state = [&] {
+                    const QCompleter* completer = name->completer();
+                    return QStringLiteral("name \"%1\", completion list %2, folder %3")
+                        .arg(name->text(), completer && completer->popup() && completer->popup()->isVisible() ? "open" : "closed",
+                            dialog->directory().absolutePath());
+                };
+                const QString typed = state();
+                pressReturn(name);
+                const QString returned = state();
                 QModelIndex entry;
                 const auto lookUp = [&] {
                     QAbstractItemModel* model = list->model();
@@ -2791,15 +2821,26 @@ protected:
                     QTest::keyClick(dialog, Qt::Key_Escape);
                     return;
                 }
-                ASSERT_TRUE(QTest::qWaitFor(lookUp, NqvTestEnv::kPatienceMs))
-                    << "the dialog does not list " << path.toStdString();
+                // A folder the model has read before it lists at once, without telling again.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return folderRead || lookUp(); }, NqvTestEnv::kPatienceMs))
+                    << "the dialog's model did not read " << typedFolder.filePath().toStdString() << "; it shows "
+                    << dialog->directory().absolutePath().toStdString() << "; typed: " << typed.toStdString()
+                    << "; after Return: " << returned.toStdString();
+                if (!lookUp()) {
+                    QStringList listed;
+                    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                        listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+                    FAIL() << "the dialog read " << typedFolder.filePath().toStdString() << " and does not list "
+                           << path.toStdString() << "; it shows " << dialog->directory().absolutePath().toStdString()
+                           << ": " << listed.join(QStringLiteral(" | ")).toStdString();
+                }
                 list->scrollTo(entry);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
                 auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
                 ASSERT_NE(buttons, nullptr);
                 QPushButton* openButton = buttons->button(QDialogButtonBox::Open);
                 ASSERT_NE(openButton, nullptr);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return openButton->isEnabled(); }, NqvTestEnv::kPatienceMs));
                 QTest::mouseClick(openButton, Qt::LeftButton);
             } else {
                 // The one helper that answers every file dialog: the path in the name field, then
@@ -2812,7 +2853,7 @@ protected:
                 // A refusal's message comes and goes first.
                 (void)QTest::qWaitFor([&] {
                     return !open || !open->isVisible() || QApplication::activeModalWidget() == open.data();
-                }, 5000);
+                }, NqvTestEnv::kPatienceMs);
             }
             if (open && open->isVisible()) QTest::keyClick(open.data(), Qt::Key_Escape);
         });
@@ -3215,12 +3256,15 @@ namespace {
 class GuiEndToEndOneToOne : public GuiEndToEndImageFiles
 {
 protected:
-    // The 100 % view shown and through: its area, scale 1, no prescan filling it.
+    // The 100 % view shown and through: its area, scale 1, the front frame's pixels at 100 %
+    // read and no prescan filling them. The view is shown before its prescan is asked for: until
+    // then it shows the fit picture blown up, and its reading is still to come.
     bool atOneToOne() const
     {
         CqvPreviewArea& area = mProgram->getPreviewArea();
+        const CqvScanFrame* front = area.getFrontFrame();
         return area.zoom().isPreview100Shown() && std::fabs(area.zoom().getZoomScaleOfVisibleArea(false) - 1.0) < 1e-3
-            && !mProgram->getPrescan() && !area.prescan().isPreview100PrescanRunning();
+            && front && front->hasBitmap100() && !mProgram->getPrescan() && !area.prescan().isPreview100PrescanRunning();
     }
     QString zoomState() const
     {

@@ -24,7 +24,7 @@
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
-#include "Widgets/qvFadeoutWidget.h"
+#include "qvWindowAtRest.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QPointer>
@@ -48,6 +48,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <functional>
+#include <memory>
 
 using NqvGuiDriver::runProgramDriven;
 
@@ -79,22 +80,21 @@ QString fileNameOf(const QString& name)
     return plain;
 }
 
-// Whether a cross-fade still runs over the widget: a dock opened or scrolled to lays a snapshot
-// of the column as it was over the new one and fades it out on a time line of its own. A grab
-// before that line has run out shows the list at its old place through the new one, and on a
-// loaded machine the line runs late.
-bool isFading(QWidget* widget)
+// The shown top-level window of that class, once one shows; null when none did.
+QWidget* shownWindow(const char* className)
 {
-    for (const CqvFadeoutWidget* overlay : widget->findChildren<CqvFadeoutWidget*>())
-        if (overlay->isVisible()) return true;
-    return false;
+    QWidget* shown = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->inherits(className)) shown = window;
+        return shown != nullptr;
+    }, NqvTestEnv::kPatienceMs);
+    return shown;
 }
 
 void save(QWidget* widget, const QString& name)
 {
-    QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isFading(widget); }, NqvTestEnv::kPatienceMs))
-        << name.toStdString() << ": a cross-fade did not end";
+    EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(widget)) << name.toStdString() << ": the window did not come to rest";
     const QPixmap shot = widget->grab();
     EXPECT_FALSE(shot.isNull()) << name.toStdString();
     EXPECT_TRUE(shot.save(censusFolder() + QLatin1Char('/') + fileNameOf(name) + QStringLiteral(".png")))
@@ -160,7 +160,6 @@ protected:
                 const CqvWelcomeWindowForm& form = window->form();
                 // The language as a user chooses it, which loads its translation as the program does.
                 if (mLanguage != 0) NqvGuiDriver::chooseByKeys(form.splash_lang_CBB, mLanguage);
-                QTest::qWait(300);
                 save(window, QStringLiteral("welcome"));
                 expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
                 // The other two pages, each at the window's one size, and back to the first.
@@ -239,7 +238,6 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     CqvPreviewUI* ui = manager->getPreviewUI();
     const Ui_qvPreviewUI_actions& actions = ui->ui();
     mQuit = actions.actionQuit;
-    QTest::qWait(1000);
 
     // Idle: no image yet.
     save(floater, QStringLiteral("scanning-idle"));
@@ -265,7 +263,6 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         actions.actionPrescanStart->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     }
-    QTest::qWait(1000);
     save(floater, QStringLiteral("scanning-opened"));
     takeDocks(floater, QStringLiteral("opened"));
     expectNone(cutToolBars(floater), QStringLiteral("scanning-opened"), "cut tool bar items");
@@ -291,10 +288,12 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 
     // The job manager beside the window.
     actions.actionShow_Jobs->trigger();
-    QTest::qWait(1000);
-    CqvJobManagerUI* jobs = ui->getJobManagerUI();
-    ASSERT_NE(jobs, nullptr);
-    ASSERT_NE(jobs->getDock(), nullptr);
+    CqvJobManagerUI* jobs = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        jobs = ui->getJobManagerUI();
+        return jobs && jobs->getDock() && jobs->getDock()->isVisible();
+    }, NqvTestEnv::kPatienceMs)) << "the job manager did not show";
+    EXPECT_TRUE(NqvWindowAtRest::waitUntilAtRest(jobs->getDock()));
     // A tool window of its own, not a panel in the tool column.
     EXPECT_TRUE(jobs->getDock()->isFloating() && jobs->getDock()->isWindow());
     // At its default size in every language.
@@ -311,10 +310,12 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
             << "the job manager's close button is not in its title bar";
     }
     jobs->getDock()->close();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jobs->getDock()->isVisible(); }, NqvTestEnv::kPatienceMs));
 
     // The options, page by page, from the window's Preferences.
-    NqvGuiDriver::answerModal<QDialog>([this](QDialog* dialog) {
+    // Held apart from this function: the answer runs from the event loop.
+    const auto optionsAnswered = std::make_shared<bool>(false);
+    NqvGuiDriver::answerModal<QDialog>([this, optionsAnswered](QDialog* dialog) {
         QList<QToolButton*> tabs;
         for (QToolButton* button : dialog->findChildren<QToolButton*>())
             if (button->isVisible() && button->isCheckable() && button->parentWidget()
@@ -323,7 +324,6 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         EXPECT_GE(tabs.size(), 5);
         for (QToolButton* tab : tabs) {
             QTest::mouseClick(tab, Qt::LeftButton);
-            QTest::qWait(300);
             const QString name = QStringLiteral("options-") + tab->text();
             save(dialog, name);
             expectNone(cutLabels(dialog), name, "cut labels");
@@ -343,29 +343,26 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
             expectNone(foreign, name, "items not of this window");
         }
         dialog->close();
+        *optionsAnswered = true;
     });
     actions.actionOptions->trigger();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *optionsAnswered && !QApplication::activeModalWidget(); }, NqvTestEnv::kPatienceMs))
+        << "the options were not gone through";
 
     // The settings report.
     actions.actionAppInfo->trigger();
-    QTest::qWait(700);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->inherits("CqvInfoDialog")) {
-            save(window, QStringLiteral("settings-report"));
-            window->close();
-        }
+    QWidget* report = shownWindow("CqvInfoDialog");
+    EXPECT_NE(report, nullptr) << "the settings report did not open";
+    if (report) {
+        save(report, QStringLiteral("settings-report"));
+        report->close();
+    }
 
     // The print layout, as it opens for a default printer.
     CqvPreviewUIPrint::setDefaultPrinterQuery([] { return true; });
     actions.actionPaginor->trigger();
-    QWidget* layout = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
-        return layout != nullptr;
-    }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
-    QTest::qWait(1000);
+    QWidget* layout = shownWindow("paginor::MainWindow");
+    ASSERT_NE(layout, nullptr) << "the print layout did not open";
     save(layout, QStringLiteral("print-layout"));
     for (QToolButton* button : layout->findChildren<QToolButton*>()) {
         if (!button->isVisible() || button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
@@ -375,7 +372,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     }
     layout->close();
     CqvPreviewUIPrint::setDefaultPrinterQuery({});
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layout->isVisible(); }, NqvTestEnv::kPatienceMs));
 }
 } // namespace
 

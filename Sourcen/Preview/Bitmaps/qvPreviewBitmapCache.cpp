@@ -125,9 +125,11 @@ void CqvPreviewBitmapCache::reset()
         replaceFrontFrameBitmap(nullptr);
         mFrontFrameResultSerial = 0;
         mFrontFrameCopySerial = 0;
+        ++mFrontFrameClearings;
     }
     QMutexLocker locker(&mBackFrameMutex);
     mBackFrameBitmap.reset();
+    ++mBackFrameClearings;
 }
 
 // ---- following the front frame ----
@@ -246,6 +248,7 @@ void CqvPreviewBitmapCache::setFrontFrameBitmap(CqvBitmapBase* bitmap, bool proc
     // Whatever comes now is no copy of a whole-frame result; a copy's end says when it is.
     mFrontFrameResultSerial = 0;
     bool running = false;
+    mFrontFrameRunClearings = mFrontFrameClearings;
     if (process)
         running = processBitmap(bitmap, mFrontFrameControlID);
     else
@@ -274,6 +277,10 @@ void CqvPreviewBitmapCache::processFrontFrameScan(
 
 void CqvPreviewBitmapCache::processBackFrameBitmap(CqvBitmapBase* bitmap)
 {
+    {
+        QMutexLocker locker(&mBackFrameMutex);
+        mBackFrameRunClearings = mBackFrameClearings;
+    }
     processBitmap(bitmap, mBackFrameControlID);
 }
 
@@ -314,6 +321,10 @@ void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
     QMutexLocker locker(&mFrontFrameMutex);
     mCurrentFrameBuildPending = false;
     if (!output) return;
+    if (mFrontFrameRunClearings != mFrontFrameClearings) {
+        delete output;
+        return;
+    }
     replaceFrontFrameBitmap(output);
     mFrontFrameResultSerial = 0;
 }
@@ -321,7 +332,10 @@ void CqvPreviewBitmapCache::slotFrontFrameCtrlThreadHasFinished(bool isOk)
 void CqvPreviewBitmapCache::slotBackFrameCtrlThreadHasFinished(bool isOk)
 {
     QMutexLocker locker(&mControlMutex);
-    if (CqvBitmapBase* output = takeControlOutput(mBackFrameControlID, isOk)) setBackFrameBitmap(output);
+    std::unique_ptr<CqvBitmapBase> output(takeControlOutput(mBackFrameControlID, isOk));
+    if (!output) return;
+    QMutexLocker backLocker(&mBackFrameMutex);
+    if (mBackFrameRunClearings == mBackFrameClearings) mBackFrameBitmap = std::move(output);
 }
 
 void CqvPreviewBitmapCache::setBackFrameBitmap(CqvBitmapBase* bitmap)
@@ -335,12 +349,14 @@ void CqvPreviewBitmapCache::clearFrontFrameBitmap()
     QMutexLocker locker(&mFrontFrameMutex);
     replaceFrontFrameBitmap(nullptr);
     mFrontFrameResultSerial = 0;
+    ++mFrontFrameClearings;
 }
 
 void CqvPreviewBitmapCache::clearBackFrameBitmap()
 {
     QMutexLocker locker(&mBackFrameMutex);
     mBackFrameBitmap.reset();
+    ++mBackFrameClearings;
 }
 
 CqvBitmapBase* CqvPreviewBitmapCache::getFrontFrameBlock(const CqvRect& rect) const

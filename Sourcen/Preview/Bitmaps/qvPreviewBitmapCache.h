@@ -166,6 +166,15 @@ private:
     QPointer<QObject> mLastFrontFrameCopy;
     std::unique_ptr<CqvBitmapBase> mBackFrameBitmap;
     mutable QMutex mBackFrameMutex;
+    // A run of a frame's control belongs to what the cache held when it started: the 100 %
+    // view left or another picture opened clears the cache, and a run that ends after that
+    // brings a picture of neither. Each clearing counts up; a run's result is taken only while
+    // the count is the one of its start. The front frame's under the front-frame mutex, the
+    // back frame's under the back-frame mutex.
+    quint64 mFrontFrameClearings = 0;
+    quint64 mFrontFrameRunClearings = 0;
+    quint64 mBackFrameClearings = 0;
+    quint64 mBackFrameRunClearings = 0;
     mutable QMutex mControlMutex;
     std::list<SqvStoredPreview> mStoredPreviews;
     std::string mBackFrameControlID;
