@@ -7,6 +7,8 @@
 
 #include <QtWidgets/QGraphicsScene>
 
+#include <cmath>
+
 CqvLineMeasureItemGroup::CqvLineMeasureItemGroup(CqvFrameFindingGraphicsView* view, const QPointF& p, int lineKind)
     : CqvMeasureItemGroup(view), m_lineKind(lineKind)
 {
@@ -145,8 +147,9 @@ bool CqvLineMeasureItemGroup::readXml(const CqvXmlElement& element)
             m_lineKind = 0;
             continue;
         }
-        const double v = child->getNumber();
-        if (v >= 0.0 && v < 3.0) m_lineKind = int(v);
+        // the integer part counts: -0.5 is a horizontal line, 2.9 a free one
+        const double v = std::trunc(child->getNumber());
+        if (v >= 0.0 && v <= 2.0) m_lineKind = int(v);
     }
     for (const CqvXmlElement* child : element.getChildren()) {
         if (child->getName() != CqvQString("NodeMeasureItem")) continue;

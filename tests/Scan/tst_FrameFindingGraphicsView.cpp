@@ -179,16 +179,20 @@ TEST_F(MeasureView, HandEditedGroupsAndCoordinates)
         + "</LineMeasureItemGroup>\n"
         // a line kind without value: horizontal; a missing YPos reads as 0
         "<LineMeasureItemGroup><LineType></LineType><NodeMeasureItem><XPos>3</XPos></NodeMeasureItem>" + node("40", "0")
+        + "</LineMeasureItemGroup>\n"
+        // -0.5 has the integer part 0: a horizontal line
+        "<LineMeasureItemGroup><LineType>-0.500000</LineType>" + node("7", "9") + node("30", "20")
         + "</LineMeasureItemGroup>\n<Unknown></Unknown>\n";
     const QString path = dir.filePath("edited.xml");
     ASSERT_TRUE(NqvTestEnv::writeFile(path, measurementFile(body)));
     ASSERT_TRUE(view->loadMeasurementFile(path));
-    ASSERT_EQ(view->measurements().size(), 2);
+    ASSERT_EQ(view->measurements().size(), 3);
     EXPECT_EQ(view->measurements()[0]->measureKind(), 3);
     EXPECT_EQ(nodePos(view->measurements()[0], 0), QPointF(0.5, 0.5));
     EXPECT_EQ(nodePos(view->measurements()[0], 1), QPointF(12.5, 0.5));
     EXPECT_EQ(view->measurements()[1]->measureKind(), 1);
     EXPECT_EQ(nodePos(view->measurements()[1], 0), QPointF(3.5, 0.5));
+    EXPECT_EQ(view->measurements()[2]->measureKind(), 1);
 }
 
 TEST_F(MeasureView, AFailedSaveKeepsWhatWasThere)
