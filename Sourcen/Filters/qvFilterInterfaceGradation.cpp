@@ -387,6 +387,16 @@ void CqvFilterInterfaceGradation::applyCurveVisibility()
         if (b) b->setVisible(colour);
 }
 
+void CqvFilterInterfaceGradation::applyHistogramVisibility()
+{
+    const bool colour = !isGrey();
+    if (mHistRgbCmyButton) mHistRgbCmyButton->setVisible(colour && mHistExpert);
+    for (QWidget* w : {static_cast<QWidget*>(mHistColorAllButton.data()), static_cast<QWidget*>(mHistColorRedButton.data()),
+             static_cast<QWidget*>(mHistColorGreenButton.data()), static_cast<QWidget*>(mHistColorBlueButton.data()),
+             mHistoTypeBox.data()})
+        if (w) w->setVisible(colour);
+}
+
 void CqvFilterInterfaceGradation::applySliderVisibility()
 {
     const CqvFilterGradation* f = gradationFilter();
@@ -610,6 +620,7 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
     const QObject* from = sender();
     if (from && from->objectName().startsWith(QLatin1String("hist_"))) {
         mHistExpert = expertLevel;
+        applyHistogramVisibility();
         updateHistogramArea();
         showGrayScalesLabel();
     }
@@ -644,6 +655,7 @@ void CqvFilterInterfaceGradation::slotColorModeChanged(EqvColorMode mode, int bi
             f->setColorMode(mode);
             f->clearHistograms();
             applyCurveVisibility();
+            applyHistogramVisibility();
             changed = true;
         }
     }
@@ -2025,6 +2037,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     ui.hist_isOutHist_PBN->hide();
 
     fillHistoTypeCombo(ui.hist_histoType_CBB);
+    applyHistogramVisibility();
 
     CqvHistogramUI* view = ui.hist_ui_HUI;
     // The view starts in its own log mode; the N/L toggle shows it. Its markers are the limits

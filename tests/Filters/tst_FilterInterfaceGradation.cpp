@@ -191,6 +191,31 @@ TEST(FilterInterfaceGradation, GreyModeWritesChannelZeroOnly)
     for (int c = 1; c < 4; ++c) EXPECT_EQ(f.channel(c).midtone, 0.0f) << c;
 }
 
+// The histogram area's channel controls follow the colour mode like the curve area's; its
+// RGB/CMY switch shows only in expert mode.
+TEST(FilterInterfaceGradation, HistogramChannelControlsFollowColourModeAndExpert)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    const char* colourOnly[] = {"hist_colorall_PBN", "hist_colorred_PBN", "hist_colorgreen_PBN", "hist_colorblue_PBN"};
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
+    for (const char* name : colourOnly) EXPECT_FALSE(f.child<QWidget>(name)->isVisible()) << name;
+    EXPECT_FALSE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
+    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
+
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
+    for (const char* name : colourOnly) EXPECT_TRUE(f.child<QWidget>(name)->isVisible()) << name;
+    EXPECT_TRUE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
+    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible()) << "not in expert mode";
+
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+    EXPECT_TRUE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(false);
+    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
+
+    PanelFixture grey(EqvColorMode_Gray, 1);
+    EXPECT_FALSE(grey.child<QWidget>("hist_colorred_PBN")->isVisible()) << "a grey panel starts without them";
+}
+
 // Channel buttons: Shift-click on red with all selected gives green and blue; a plain click
 // gives red alone; clicking it again changes nothing.
 TEST(FilterInterfaceGradation, ChannelButtonsChooseThePlaneMode)
