@@ -709,7 +709,8 @@ void CqvFilterInterfaceGradation::slotPerformAction(QString controlId, SqvFilter
     f->setChanged(true);
     updateFromFilter();
     emit signalUpdate();
-    if (fromPixel) {
+    // The pipettes end their gesture here; the reset (5) takes any request and ends its own.
+    if (id == 6 || id == 7 || id == 9) {
         slotEditEnded();
         emit signalGradManPipChanged(false);
     }

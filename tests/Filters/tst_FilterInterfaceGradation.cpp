@@ -554,6 +554,16 @@ TEST(FilterInterfaceGradation, ResetOfAutomaticsFollowsTheRequestsChannels)
         EXPECT_EQ(updates.count(), 1);
         f.panel->slotPerformAction("other", request);
     }
+    // The reset takes a request of any kind; a picked pixel does not make it a pipette.
+    PanelFixture f;
+    f.channel(0).contrast = 0.2f;
+    QSignalSpy undo(f.panel, &CqvFilterInterfaceBase::signalPrepareUndoFilter);
+    QSignalSpy pipette(f.panel, &CqvFilterInterfaceGradation::signalGradManPipChanged);
+    f.panel->slotPerformAction(
+        "qvGradation", std::make_shared<SqvFilterActionRequestFromPixel>(5, 1, std::array<float, 4> {}, CqvPointD()));
+    EXPECT_EQ(f.channel(0).contrast, 0.0f);
+    EXPECT_EQ(undo.count(), 1);
+    EXPECT_EQ(pipette.count(), 0);
 }
 
 // A run's copy of the filter can end on a control thread: its panel must not be destroyed there (a
