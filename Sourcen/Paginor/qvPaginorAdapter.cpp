@@ -445,7 +445,8 @@ CqvPaginorAdapter::ScanFrames CqvPaginorAdapter::framesToScan()
         const double have = cell->currentImageSize().width();
         const double need = cell->outerRect().width() * kPixelsPerPointAt300;
         const double full = frame->getOutResDPI() * frame->getAreaInches().rect().width();
-        if (need > 0.0 && have / need >= 0.999 && !colours) continue;
+        // A cell of no width has all the pixels it needs (have / 0 is not below the bound).
+        if (!(have / need < 0.999) && !colours) continue;
         if (full > 0.0) frame->setScale(CqvSizeD(need / full, need / full), true);
         result.insert(found.key(), frame);
         QFile::remove(found.key().toLocalFile());

@@ -399,8 +399,8 @@ TEST(PaginorAdapter, ACellIsRescannedOnlyWhenItsImageIsTooSmallOrTheColoursChang
     LayoutCell* cell = f.cells().at(0);
     const QUrl url = cell->source();
     struct Case { double outerWidth; bool rescanned; };
-    // 2000 pixels cover 480 points at 300 dpi exactly.
-    const Case cases[] = {{480, false}, {481, true}};
+    // 2000 pixels cover 480 points at 300 dpi exactly; a cell of no width needs no pixels.
+    const Case cases[] = {{0, false}, {480, false}, {481, true}};
     for (const Case& c : cases) {
         cell->setCurrentImage(QPixmap(2000, 10));
         cell->resize(c.outerWidth, cell->size().height());
