@@ -80,6 +80,10 @@ CqvFilterInterfaceGradation::CqvFilterInterfaceGradation(CqvFilterGradation* fil
     : CqvFilterInterfaceBase(filter)
 {
     if (filter) filter->setPanel(this);
+    // New preview histograms of any panel, shown or not, offer the full-size histogram again on
+    // every panel whose histogram section is open.
+    connect(this, &CqvFilterInterfaceGradation::signalResetOrigHistoPBN, &CqvFilterOptions::instance(),
+        &CqvFilterOptions::signalResetOrigHistoPBN);
 }
 
 namespace {
@@ -1189,12 +1193,13 @@ void CqvFilterInterfaceGradation::attachSideSectionButtons(CqvSignalForwardingWi
     QAbstractButton* expert, QToolButton* save, CqvHelpButton* help, CqvMovieButton* movie, int level)
 {
     connect(expert, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
-    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
-    save->setMenu(mGlobalPresetsMenu->getMenu(widget, level));
-    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
-    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
-    mGlobalHelpHandler->registerHelpButton(help);
-    mGlobalMovieHandler->registerMovieButton(movie);
+    SideSectionHooks& hooks = level == 1 ? mHistogramHooks : mGlobalHooks;
+    if (!hooks.presets) hooks.presets = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
+    save->setMenu(hooks.presets->getMenu(widget, level));
+    if (!hooks.help) hooks.help = new CqvHelpHandler(this);
+    if (!hooks.movie) hooks.movie = new CqvMovieHandler(this);
+    hooks.help->registerHelpButton(help);
+    hooks.movie->registerMovieButton(movie);
     connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
 }
 
@@ -2016,8 +2021,6 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     CqvFilterOptions& options = CqvFilterOptions::instance();
     connect(this, &CqvFilterInterfaceGradation::signalRequestProcessParams, &options,
         &CqvFilterOptions::signalRequestProcessParams, Qt::UniqueConnection);
-    connect(this, &CqvFilterInterfaceGradation::signalResetOrigHistoPBN, &options,
-        &CqvFilterOptions::signalResetOrigHistoPBN, Qt::UniqueConnection);
     connect(&options, &CqvFilterOptions::signalProcessParamsReady, this,
         &CqvFilterInterfaceGradation::slotStartProcessOriginalHistogramData, Qt::UniqueConnection);
     connect(&options, &CqvFilterOptions::signalResetOrigHistoPBN, this,

@@ -5,6 +5,8 @@
 #include "Filters/qvMainEventFilterHandler.h"
 
 #include "Base/qvParameterSet.h"
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
 #include "Control/qvProcessOriginalHistogramData.h"
 #include "Control/qvProcessParameters.h"
 #include "Options/qvFilterOptions.h"
@@ -1557,6 +1559,22 @@ TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionL
     o.setDisplayPrecision(EqvDisplayPrecision(before));
 }
 
+// A help or movie handler holds one key: each section built, in any order, keeps its own guide
+// and movie.
+TEST(FilterInterfaceGradation, EachSectionKeepsItsOwnGuideAndMovie)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    std::vector<std::unique_ptr<QWidget>> sections;
+    for (int level : {1, 2, 4, 0}) sections.emplace_back(f.panel->getWidget(level));
+    QStringList guides, movies;
+    for (const CqvHelpHandler* h : f.panel->findChildren<CqvHelpHandler*>()) guides << h->helpKey();
+    for (const CqvMovieHandler* m : f.panel->findChildren<CqvMovieHandler*>()) movies << m->movieKey();
+    for (const char* key : {"GuideHistogram", "GuideGlobCorr", "GuidePictureSettings"})
+        EXPECT_TRUE(guides.contains(QLatin1String(key))) << key << " in " << guides.join(' ').toStdString();
+    for (const char* key : {"MovieHistogram", "MovieGlobCorr", "MoviePictureSettings"})
+        EXPECT_TRUE(movies.contains(QLatin1String(key))) << key << " in " << movies.join(' ').toStdString();
+}
+
 // The full-size histogram: each click asks under a new number; an answer under an older number
 // or meant for another panel is dropped, the pending one starts the run, and its histogram is
 // shown with the grey-level counts while the button hides until a reset after zeroing.
@@ -1628,6 +1646,21 @@ TEST(FilterInterfaceGradation, FullSizeHistogramIsTakenOnlyForThePendingRequest)
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(label->isVisible());
+}
+
+// New preview histograms of a panel with no section open still offer the full-size histogram
+// again on the panels that show one.
+TEST(FilterInterfaceGradation, APanelWithoutSectionsResetsTheFullSizeButtonOfOthers)
+{
+    PanelFixture shown(EqvColorMode_RGB, 1);
+    PanelFixture hidden(EqvColorMode_RGB, -1);
+    auto* button = shown.child<QPushButton>("originalHistogramData");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(button->isEnabled()) << "waiting for the full-size histogram";
+    hidden.panel->pushHistograms(false, false);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST(FilterInterfaceGradation, MidPointIsSetOnlyWithSourceAndDestinationInTheChannels)
