@@ -391,6 +391,15 @@ void CqvFilterInterfaceGradation::applyCurveVisibility()
         if (b) b->setVisible(colour);
 }
 
+void CqvFilterInterfaceGradation::applyHistogramVisibility()
+{
+    const bool colour = !isGrey();
+    if (mHistRgbCmyButton) mHistRgbCmyButton->setVisible(colour && mHistExpert);
+    for (QWidget* w : std::initializer_list<QWidget*> {mHistColorAllButton.data(), mHistColorRedButton.data(),
+             mHistColorGreenButton.data(), mHistColorBlueButton.data(), mHistoTypeBox.data()})
+        if (w) w->setVisible(colour);
+}
+
 void CqvFilterInterfaceGradation::applySliderVisibility()
 {
     const CqvFilterGradation* f = gradationFilter();
@@ -615,6 +624,7 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
     if (from && from->objectName().startsWith(QLatin1String("hist_"))) {
         mHistExpert = expertLevel;
         updateHistogramArea();
+        applyHistogramVisibility();
         showGrayScalesLabel();
     }
     if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
@@ -648,6 +658,7 @@ void CqvFilterInterfaceGradation::slotColorModeChanged(EqvColorMode mode, int bi
             f->setColorMode(mode);
             f->clearHistograms();
             applyCurveVisibility();
+            applyHistogramVisibility();
             changed = true;
         }
     }
@@ -1997,6 +2008,8 @@ void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1()
 
 QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
 {
+    // A new section starts with its expert area closed, whatever the last one showed.
+    mHistExpert = false;
     auto* widget = new CqvSignalForwardingWidget;
     Ui::HistogramWidget ui;
     ui.setupUi(widget);
@@ -2237,6 +2250,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     if (mHistRgbCmyButton)
         mHistRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
     updateHistChannelButtons();
+    applyHistogramVisibility();
     emit signalHistPlaneModeChanged(EqvPlaneMode(mHistPlaneMode));
     emit signalIsHistCMYModeChanged(mHistCMYMode);
     emit signalHistoTypeChanged(EqvHistoType(mHistoType));

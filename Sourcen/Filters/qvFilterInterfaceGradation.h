@@ -419,6 +419,7 @@ private:
     void showPictureSliders();
     void applySliderVisibility();
     void applyCurveVisibility();
+    void applyHistogramVisibility();
     void earEdited(int edit, double x);
     // Action 5: the automatic values back to neutral, as one undo step.
     bool resetAutomatics(const SqvFilterActionRequest& request);

@@ -781,6 +781,35 @@ TEST(FilterInterfaceGradation, HistogramTypeAndZeroAll)
     EXPECT_EQ(planes.count(), 1);
 }
 
+// A grey image has no channels to choose or to lay over each other; the RGB/CMY switch belongs
+// to the expert area, which every new section opens closed.
+TEST(FilterInterfaceGradation, HistogramChannelControlsFollowTheImageAndTheExpertArea)
+{
+    const struct
+    {
+        int colorMode;
+        bool channels;
+    } cases[] = {{EqvColorMode_RGB, true}, {EqvColorMode_Gray, false}};
+    for (const auto& c : cases) {
+        PanelFixture f(c.colorMode, 1);
+        const auto visible = [&](const char* name) { return f.child<QWidget>(name)->isVisible(); };
+        for (const char* name : {"hist_colorall_PBN", "hist_colorred_PBN", "hist_colorgreen_PBN", "hist_colorblue_PBN",
+                 "hist_histoType_CBB"})
+            EXPECT_EQ(visible(name), c.channels) << name << " colour mode " << c.colorMode;
+        EXPECT_FALSE(visible("hist_rgbcmy_PBN"));
+        f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+        EXPECT_EQ(visible("hist_rgbcmy_PBN"), c.channels) << "colour mode " << c.colorMode;
+        f.build(1);
+        EXPECT_FALSE(f.child<QPushButton>("hist_exp_PBN")->isChecked());
+        EXPECT_FALSE(visible("hist_rgbcmy_PBN")) << "the new section's expert area is closed";
+        EXPECT_FALSE(visible("hist_grayScalesText_expert_L"));
+    }
+    // The image turning grey hides the channel buttons of the open section.
+    PanelFixture f(EqvColorMode_RGB, 1);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 8, false);
+    EXPECT_FALSE(f.child<QWidget>("hist_colorred_PBN")->isVisible());
+}
+
 // The grey bar under the target slider runs from black at its left end in RGB and from white
 // in the mirrored CMY view.
 TEST(FilterInterfaceGradation, GreyScaleBarFollowsTheView)
