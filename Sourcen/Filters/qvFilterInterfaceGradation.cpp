@@ -80,6 +80,10 @@ CqvFilterInterfaceGradation::CqvFilterInterfaceGradation(CqvFilterGradation* fil
     : CqvFilterInterfaceBase(filter)
 {
     if (filter) filter->setPanel(this);
+    // New preview histograms of any panel, shown or not, offer the full-size histogram again on
+    // every panel whose histogram section is open.
+    connect(this, &CqvFilterInterfaceGradation::signalResetOrigHistoPBN, &CqvFilterOptions::instance(),
+        &CqvFilterOptions::signalResetOrigHistoPBN);
 }
 
 namespace {
@@ -391,9 +395,8 @@ void CqvFilterInterfaceGradation::applyHistogramVisibility()
 {
     const bool colour = !isGrey();
     if (mHistRgbCmyButton) mHistRgbCmyButton->setVisible(colour && mHistExpert);
-    for (QWidget* w : {static_cast<QWidget*>(mHistColorAllButton.data()), static_cast<QWidget*>(mHistColorRedButton.data()),
-             static_cast<QWidget*>(mHistColorGreenButton.data()), static_cast<QWidget*>(mHistColorBlueButton.data()),
-             mHistoTypeBox.data()})
+    for (QWidget* w : std::initializer_list<QWidget*> {mHistColorAllButton.data(), mHistColorRedButton.data(),
+             mHistColorGreenButton.data(), mHistColorBlueButton.data(), mHistoTypeBox.data()})
         if (w) w->setVisible(colour);
 }
 
@@ -620,8 +623,8 @@ void CqvFilterInterfaceGradation::slotToggleExpert(bool expertLevel)
     const QObject* from = sender();
     if (from && from->objectName().startsWith(QLatin1String("hist_"))) {
         mHistExpert = expertLevel;
-        applyHistogramVisibility();
         updateHistogramArea();
+        applyHistogramVisibility();
         showGrayScalesLabel();
     }
     if (from && from->objectName().startsWith(QLatin1String("grad_"))) {
@@ -1202,12 +1205,13 @@ void CqvFilterInterfaceGradation::attachSideSectionButtons(CqvSignalForwardingWi
     QAbstractButton* expert, QToolButton* save, CqvHelpButton* help, CqvMovieButton* movie, int level)
 {
     connect(expert, &QAbstractButton::toggled, this, &CqvFilterInterfaceGradation::slotToggleExpert);
-    if (!mGlobalPresetsMenu) mGlobalPresetsMenu = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
-    save->setMenu(mGlobalPresetsMenu->getMenu(widget, level));
-    if (!mGlobalHelpHandler) mGlobalHelpHandler = new CqvHelpHandler(this);
-    if (!mGlobalMovieHandler) mGlobalMovieHandler = new CqvMovieHandler(this);
-    mGlobalHelpHandler->registerHelpButton(help);
-    mGlobalMovieHandler->registerMovieButton(movie);
+    SideSectionHooks& hooks = level == 1 ? mHistogramHooks : mGlobalHooks;
+    if (!hooks.presets) hooks.presets = new CqvParameterSaveMenu(getFilter()->getControlId(), this);
+    save->setMenu(hooks.presets->getMenu(widget, level));
+    if (!hooks.help) hooks.help = new CqvHelpHandler(this);
+    if (!hooks.movie) hooks.movie = new CqvMovieHandler(this);
+    hooks.help->registerHelpButton(help);
+    hooks.movie->registerMovieButton(movie);
     connect(this, &CqvFilterInterfaceBase::signalUpdate, widget, &CqvSignalForwardingWidget::signalFilterUpdateFromUi);
 }
 
@@ -2005,6 +2009,8 @@ void CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1()
 
 QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
 {
+    // A new section starts with its expert area closed, whatever the last one showed.
+    mHistExpert = false;
     auto* widget = new CqvSignalForwardingWidget;
     Ui::HistogramWidget ui;
     ui.setupUi(widget);
@@ -2029,8 +2035,6 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     CqvFilterOptions& options = CqvFilterOptions::instance();
     connect(this, &CqvFilterInterfaceGradation::signalRequestProcessParams, &options,
         &CqvFilterOptions::signalRequestProcessParams, Qt::UniqueConnection);
-    connect(this, &CqvFilterInterfaceGradation::signalResetOrigHistoPBN, &options,
-        &CqvFilterOptions::signalResetOrigHistoPBN, Qt::UniqueConnection);
     connect(&options, &CqvFilterOptions::signalProcessParamsReady, this,
         &CqvFilterInterfaceGradation::slotStartProcessOriginalHistogramData, Qt::UniqueConnection);
     connect(&options, &CqvFilterOptions::signalResetOrigHistoPBN, this,
@@ -2038,7 +2042,6 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     ui.hist_isOutHist_PBN->hide();
 
     fillHistoTypeCombo(ui.hist_histoType_CBB);
-    applyHistogramVisibility();
 
     CqvHistogramUI* view = ui.hist_ui_HUI;
     // The view starts in its own log mode; the N/L toggle shows it. Its markers are the limits
@@ -2248,6 +2251,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     if (mHistRgbCmyButton)
         mHistRgbCmyButton->setIcon(NqvSvgIcon::resourceIcon(buttons + (mHistCMYMode ? "gradation_cmyk.svg" : "gradation_rgb.svg")));
     updateHistChannelButtons();
+    applyHistogramVisibility();
     emit signalHistPlaneModeChanged(EqvPlaneMode(mHistPlaneMode));
     emit signalIsHistCMYModeChanged(mHistCMYMode);
     emit signalHistoTypeChanged(EqvHistoType(mHistoType));

@@ -527,10 +527,17 @@ private:
     int mHistoType = 2;
     bool mHistoLogMode = false;
     int mToneMode = 7;
-    // The side sections' presets menu and handlers, beside the curve section's in the base.
-    CqvParameterSaveMenu* mGlobalPresetsMenu = nullptr;
-    CqvHelpHandler* mGlobalHelpHandler = nullptr;
-    CqvMovieHandler* mGlobalMovieHandler = nullptr;
+    // Each side section's presets menu and handlers, beside the curve section's in the base: a
+    // handler holds one help or movie key, so two sections sharing one would both open the
+    // section built last.
+    struct SideSectionHooks
+    {
+        CqvParameterSaveMenu* presets = nullptr;
+        CqvHelpHandler* help = nullptr;
+        CqvMovieHandler* movie = nullptr;
+    };
+    SideSectionHooks mHistogramHooks;
+    SideSectionHooks mGlobalHooks;
     CqvHelpHandler* mPicSetHelpHandler = nullptr;
     CqvMovieHandler* mPicSetMovieHandler = nullptr;
     QPointer<QAbstractButton> mToneHighButton;

@@ -419,10 +419,6 @@ void CqvPreviewUI::connectActions()
             Qt::AutoConnection},
         {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()),
             Qt::AutoConnection},
-        // the workflow wizard
-        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), mWorkflow.get(), SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
-        {mUi.actionWorkflowStart, SIGNAL(triggered()), mWorkflow.get(), SLOT(slotWFSIM()), Qt::AutoConnection},
-        {mUi.actionWorkflowBackwards, SIGNAL(triggered()), mWorkflow.get(), SLOT(slotWFBackwards()), Qt::AutoConnection},
         // film transport and the CCD calibration
         {mUi.actionEject, SIGNAL(triggered()), manager, SLOT(slotEjectFilm()), Qt::AutoConnection},
         {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
@@ -601,20 +597,25 @@ void CqvPreviewUI::connectActions()
 void CqvPreviewUI::connectWorkflowButtons()
 {
     const bool wizardOn = workflowActive();
-    // A missing button leaves its action as the form made it.
+    // A missing button leaves its action as the form made it, connected to nothing.
+    CqvPreviewUIWorkflow* wizard = mWorkflow.get();
     if (auto* logo = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_wflogo_TBN"))) {
         logo->setDefaultAction(mUi.actionWorkflowActivate);
         const QSize size = logo->iconSize();
         logo->setIconSize(QSize(qRound(size.width() * 0.92), qRound(size.height() * 0.92)));
         mUi.actionWorkflowActivate->setChecked(wizardOn);
+        connect(mUi.actionWorkflowActivate, &QAction::toggled, wizard,
+            qOverload<bool>(&CqvPreviewUIWorkflow::slotActivateWorkflow));
     }
     if (auto* start = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_start_TBN"))) {
         start->setDefaultAction(mUi.actionWorkflowStart);
         mUi.actionWorkflowStart->setEnabled(wizardOn);
+        connect(mUi.actionWorkflowStart, &QAction::triggered, wizard, &CqvPreviewUIWorkflow::slotWFSIM);
     }
     if (auto* back = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_back_TBN"))) {
         back->setDefaultAction(mUi.actionWorkflowBackwards);
         mUi.actionWorkflowBackwards->setEnabled(wizardOn);
+        connect(mUi.actionWorkflowBackwards, &QAction::triggered, wizard, &CqvPreviewUIWorkflow::slotWFBackwards);
     }
 }
 

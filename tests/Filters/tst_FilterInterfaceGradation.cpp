@@ -5,6 +5,8 @@
 #include "Filters/qvMainEventFilterHandler.h"
 
 #include "Base/qvParameterSet.h"
+#include "Control/qvHelpHandler.h"
+#include "Control/qvMovieHandler.h"
 #include "Control/qvProcessOriginalHistogramData.h"
 #include "Control/qvProcessParameters.h"
 #include "Options/qvFilterOptions.h"
@@ -814,6 +816,35 @@ TEST(FilterInterfaceGradation, HistogramTypeAndZeroAll)
     EXPECT_EQ(planes.count(), 1);
 }
 
+// A grey image has no channels to choose or to lay over each other; the RGB/CMY switch belongs
+// to the expert area, which every new section opens closed.
+TEST(FilterInterfaceGradation, HistogramChannelControlsFollowTheImageAndTheExpertArea)
+{
+    const struct
+    {
+        int colorMode;
+        bool channels;
+    } cases[] = {{EqvColorMode_RGB, true}, {EqvColorMode_Gray, false}};
+    for (const auto& c : cases) {
+        PanelFixture f(c.colorMode, 1);
+        const auto visible = [&](const char* name) { return f.child<QWidget>(name)->isVisible(); };
+        for (const char* name : {"hist_colorall_PBN", "hist_colorred_PBN", "hist_colorgreen_PBN", "hist_colorblue_PBN",
+                 "hist_histoType_CBB"})
+            EXPECT_EQ(visible(name), c.channels) << name << " colour mode " << c.colorMode;
+        EXPECT_FALSE(visible("hist_rgbcmy_PBN"));
+        f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+        EXPECT_EQ(visible("hist_rgbcmy_PBN"), c.channels) << "colour mode " << c.colorMode;
+        f.build(1);
+        EXPECT_FALSE(f.child<QPushButton>("hist_exp_PBN")->isChecked());
+        EXPECT_FALSE(visible("hist_rgbcmy_PBN")) << "the new section's expert area is closed";
+        EXPECT_FALSE(visible("hist_grayScalesText_expert_L"));
+    }
+    // The image turning grey hides the channel buttons of the open section.
+    PanelFixture f(EqvColorMode_RGB, 1);
+    f.panel->slotColorModeChanged(EqvColorMode_Gray, 8, false);
+    EXPECT_FALSE(f.child<QWidget>("hist_colorred_PBN")->isVisible());
+}
+
 // The grey bar under the target slider runs from black at its left end in RGB and from white
 // in the mirrored CMY view.
 TEST(FilterInterfaceGradation, GreyScaleBarFollowsTheView)
@@ -1592,6 +1623,22 @@ TEST(FilterInterfaceGradation, DisplayPrecisionFollowsTheOptionsWhileTheSectionL
     o.setDisplayPrecision(EqvDisplayPrecision(before));
 }
 
+// A help or movie handler holds one key: each section built, in any order, keeps its own guide
+// and movie.
+TEST(FilterInterfaceGradation, EachSectionKeepsItsOwnGuideAndMovie)
+{
+    PanelFixture f(EqvColorMode_RGB, -1);
+    std::vector<std::unique_ptr<QWidget>> sections;
+    for (int level : {1, 2, 4, 0}) sections.emplace_back(f.panel->getWidget(level));
+    QStringList guides, movies;
+    for (const CqvHelpHandler* h : f.panel->findChildren<CqvHelpHandler*>()) guides << h->helpKey();
+    for (const CqvMovieHandler* m : f.panel->findChildren<CqvMovieHandler*>()) movies << m->movieKey();
+    for (const char* key : {"GuideHistogram", "GuideGlobCorr", "GuidePictureSettings"})
+        EXPECT_TRUE(guides.contains(QLatin1String(key))) << key << " in " << guides.join(' ').toStdString();
+    for (const char* key : {"MovieHistogram", "MovieGlobCorr", "MoviePictureSettings"})
+        EXPECT_TRUE(movies.contains(QLatin1String(key))) << key << " in " << movies.join(' ').toStdString();
+}
+
 // The full-size histogram: each click asks under a new number; an answer under an older number
 // or meant for another panel is dropped, the pending one starts the run, and its histogram is
 // shown with the grey-level counts while the button hides until a reset after zeroing.
@@ -1663,6 +1710,21 @@ TEST(FilterInterfaceGradation, FullSizeHistogramIsTakenOnlyForThePendingRequest)
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(label->isVisible());
+}
+
+// New preview histograms of a panel with no section open still offer the full-size histogram
+// again on the panels that show one.
+TEST(FilterInterfaceGradation, APanelWithoutSectionsResetsTheFullSizeButtonOfOthers)
+{
+    PanelFixture shown(EqvColorMode_RGB, 1);
+    PanelFixture hidden(EqvColorMode_RGB, -1);
+    auto* button = shown.child<QPushButton>("originalHistogramData");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(button->isEnabled()) << "waiting for the full-size histogram";
+    hidden.panel->pushHistograms(false, false);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isVisible());
 }
 
 TEST(FilterInterfaceGradation, MidPointIsSetOnlyWithSourceAndDestinationInTheChannels)
