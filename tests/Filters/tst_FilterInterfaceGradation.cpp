@@ -193,31 +193,6 @@ TEST(FilterInterfaceGradation, GreyModeWritesChannelZeroOnly)
     for (int c = 1; c < 4; ++c) EXPECT_EQ(f.channel(c).midtone, 0.0f) << c;
 }
 
-// The histogram area's channel controls follow the colour mode like the curve area's; its
-// RGB/CMY switch shows only in expert mode.
-TEST(FilterInterfaceGradation, HistogramChannelControlsFollowColourModeAndExpert)
-{
-    PanelFixture f(EqvColorMode_RGB, 1);
-    const char* colourOnly[] = {"hist_colorall_PBN", "hist_colorred_PBN", "hist_colorgreen_PBN", "hist_colorblue_PBN"};
-    f.panel->slotColorModeChanged(EqvColorMode_Gray, 16, false);
-    for (const char* name : colourOnly) EXPECT_FALSE(f.child<QWidget>(name)->isVisible()) << name;
-    EXPECT_FALSE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
-    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
-
-    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
-    for (const char* name : colourOnly) EXPECT_TRUE(f.child<QWidget>(name)->isVisible()) << name;
-    EXPECT_TRUE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
-    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible()) << "not in expert mode";
-
-    f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
-    EXPECT_TRUE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
-    f.child<QPushButton>("hist_exp_PBN")->setChecked(false);
-    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
-
-    PanelFixture grey(EqvColorMode_Gray, 1);
-    EXPECT_FALSE(grey.child<QWidget>("hist_colorred_PBN")->isVisible()) << "a grey panel starts without them";
-}
-
 // Channel buttons: Shift-click on red with all selected gives green and blue; a plain click
 // gives red alone; clicking it again changes nothing.
 TEST(FilterInterfaceGradation, ChannelButtonsChooseThePlaneMode)
@@ -839,10 +814,19 @@ TEST(FilterInterfaceGradation, HistogramChannelControlsFollowTheImageAndTheExper
         EXPECT_FALSE(visible("hist_rgbcmy_PBN")) << "the new section's expert area is closed";
         EXPECT_FALSE(visible("hist_grayScalesText_expert_L"));
     }
-    // The image turning grey hides the channel buttons of the open section.
+    // The image turning grey hides the channel buttons of the open section, and turning back
+    // to colour shows them again; closing the expert area hides its switch.
     PanelFixture f(EqvColorMode_RGB, 1);
     f.panel->slotColorModeChanged(EqvColorMode_Gray, 8, false);
     EXPECT_FALSE(f.child<QWidget>("hist_colorred_PBN")->isVisible());
+    EXPECT_FALSE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
+    f.panel->slotColorModeChanged(EqvColorMode_RGB, 16, false);
+    EXPECT_TRUE(f.child<QWidget>("hist_colorred_PBN")->isVisible());
+    EXPECT_TRUE(f.child<QWidget>("hist_histoType_CBB")->isVisible());
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(true);
+    EXPECT_TRUE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
+    f.child<QPushButton>("hist_exp_PBN")->setChecked(false);
+    EXPECT_FALSE(f.child<QWidget>("hist_rgbcmy_PBN")->isVisible());
 }
 
 // The grey bar under the target slider runs from black at its left end in RGB and from white
