@@ -166,7 +166,8 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     if (list.entryCount() == 0) return;
 
     // The processes of the run find each image's slide on the task control's one raw-file
-    // frame-finding thread.
+    // frame-finding thread. The controller is made for the flag the processes read when they
+    // decide to detect borders (a frame's automatic framing), so that none of them asks in vain.
     if (list.anyEntryWantsAutoFrame()) CqvTaskControl::instance().setFrameFindingController(new CqvHDRFrameFindingController);
     if (mode == 2) {
         // The batch's processes read the masks from the mask file, defect markers with them.

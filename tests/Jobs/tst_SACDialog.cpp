@@ -11,6 +11,7 @@
 #include "Jobs/qvSACProcessItemModel.h"
 #include "Options/qvPasswordTryLimiter.h"
 #include "Widgets/qvBareInputDialog.h"
+#include "Widgets/qvFadeoutWidget.h"
 #include "Window/qvPreviewUISingleArchive.h"
 
 #include "qvTestEnv.h"
@@ -19,6 +20,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 namespace {
@@ -242,6 +244,21 @@ TEST_F(SACDialog, AnOlderStoredDigestLetsTheOperatorLeaveOnceAndIsReplaced)
     EXPECT_NE(values().SACPassWord, legacy);
     EXPECT_FALSE(values().SACPassWord.contains(legacy));
     EXPECT_TRUE(options().verifySACPassword(QStringLiteral("secret")));
+}
+
+TEST_F(SACDialog, APressOnAnotherTabFadesTheOldPageOut)
+{
+    auto* dialog = new CqvSACDialog(nullptr, false);
+    QPointer<CqvSACDialog> alive(dialog);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("main_TW"));
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(tabs->widget(1)->findChildren<CqvFadeoutWidget*>().size(), 1) << "the run page fades over the finished runs";
+    dialog->close();
+    ASSERT_TRUE(closedAndGone(alive));
 }
 
 TEST_F(SACDialog, ClosingBetweenRunsSavesTheLayoutAndQuits)
