@@ -114,7 +114,7 @@ const CqvBitmapT<P>* unsharedSource(
 // The one body of the three polygon forms; the double form runs its rows in parallel strips,
 // the others on the calling thread.
 template<class P>
-bool setBlockInPolygonT(CqvBitmapT<P>& destination, CqvPointT<int> position, const CqvBitmapBase* source,
+bool writeBlockInPolygon(CqvBitmapT<P>& destination, CqvPointT<int> position, const CqvBitmapBase* source,
     const CqvPolygonD& polygon, bool threaded)
 {
     if (!source || !destination.isLegal() || !source->isLegal()) return false;
@@ -233,21 +233,29 @@ template<class P>
 bool CqvBitmapT<P>::setBlockInPolygon(
     CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointD>& polygon)
 {
-    return setBlockInPolygonT(*this, position, source, polygon, true);
+    return writeBlockInPolygon(*this, position, source, polygon, true);
+}
+
+template<class P>
+template<class Point>
+bool CqvBitmapT<P>::setBlockInPolygonT(
+    CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<Point>& polygon)
+{
+    return writeBlockInPolygon(*this, position, source, toDoublePolygon(polygon), false);
 }
 
 template<class P>
 bool CqvBitmapT<P>::setBlockInPolygon(
     CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<float>>& polygon)
 {
-    return setBlockInPolygonT(*this, position, source, toDoublePolygon(polygon), false);
+    return setBlockInPolygonT(position, source, polygon);
 }
 
 template<class P>
 bool CqvBitmapT<P>::setBlockInPolygon(
     CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<CqvPointT<int>>& polygon)
 {
-    return setBlockInPolygonT(*this, position, source, toDoublePolygon(polygon), false);
+    return setBlockInPolygonT(position, source, polygon);
 }
 
 #define QV_BITMAP_BLOCK_WRITE_INSTANTIATE(T, N, M)                                                           \
@@ -259,6 +267,10 @@ bool CqvBitmapT<P>::setBlockInPolygon(
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \
         CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointT<float>>&);                         \
     template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygon(                                         \
+        CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointT<int>>&);                           \
+    template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygonT(                                        \
+        CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointT<float>>&);                         \
+    template bool CqvBitmapT<CqvPixelT<T, N, M>>::setBlockInPolygonT(                                        \
         CqvPointT<int>, const CqvBitmapBase*, const CqvPolygonT<CqvPointT<int>>&);
 QV_FOR_EACH_PIXEL_TYPE(QV_BITMAP_BLOCK_WRITE_INSTANTIATE)
 #undef QV_BITMAP_BLOCK_WRITE_INSTANTIATE

@@ -94,6 +94,10 @@ public:
         const CqvPolygonT<CqvPointT<float>>& polygon) override;
     bool setBlockInPolygon(CqvPointT<int> position, const CqvBitmapBase* source,
         const CqvPolygonT<CqvPointT<int>>& polygon) override;
+    // The body of the float- and int-point overloads: the same selection and copy as the
+    // double-point one, with every row on the calling thread.
+    template<class Point>
+    bool setBlockInPolygonT(CqvPointT<int> position, const CqvBitmapBase* source, const CqvPolygonT<Point>& polygon);
     // Source rows range.first to range.second - 1 of a source of this pixel type, each cut to its
     // polygon span and to the `width` source columns from `sourceStart`, copied to row
     // position.y + i from column position.x on (position.x is already clipped to 0 or more).

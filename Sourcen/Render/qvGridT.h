@@ -56,6 +56,13 @@ public:
     // lie inside this grid (ends exclusive); the whole grid is a plain copy; an empty range
     // leaves it empty.
     void getSubGrid(CqvGridT& destination, unsigned x0, unsigned y0, unsigned x1, unsigned y1) const;
+    // The same range as a new grid.
+    CqvGridT copyRegion(unsigned x0, unsigned y0, unsigned x1, unsigned y1) const
+    {
+        CqvGridT region;
+        getSubGrid(region, x0, y0, x1, y1);
+        return region;
+    }
 
 private:
     void release();

@@ -73,6 +73,11 @@ public:
     // The population variance of every sample of the pixel type, in channel order, never below
     // 0; empty when no pixel is visited.
     std::vector<double> getVariance(const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
+    std::vector<double> getChannelVariances(
+        const CqvBitmapBase* bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const
+    {
+        return getVariance(bitmap, rect, polygon);
+    }
     template<class P>
     std::vector<double> getVarianceT(const CqvBitmapT<P>& bitmap, CqvRectT<int> rect, const CqvPolygonD* polygon) const;
 
@@ -160,6 +165,8 @@ public:
     // One sub-iteration (pass 0 or, for any other value, 1) of the two-step thinning of a 0/1
     // map in place; its outermost rows and columns never change.
     void thinBitmap(CqvBitmapT<CqvPixelT<int, 1, 1>>* map, int pass) const;
+    // The same sub-iteration chosen by a flag: the first (false) or the second (true).
+    void thinningStep(CqvBitmapT<CqvPixelT<int, 1, 1>>* map, bool second) const { thinBitmap(map, second ? 1 : 0); }
     // Both sub-iterations, cycle after cycle, until a cycle clears nothing (at most one cycle
     // per pixel): the skeleton of the boundary map. Returns the cycles run.
     int thinToSkeleton(CqvBitmapT<CqvPixelT<int, 1, 1>>* map) const;

@@ -303,6 +303,13 @@ TEST(BitmapPolygonBlock, TheThreePointTypesSelectTheSamePixels)
     ASSERT_TRUE(c->setBlockInPolygon({-3, 2}, source.get(), ints));
     EXPECT_EQ(countWrong(*b, [&](int x, int y) { return pixel(*a, x, y); }), 0);
     EXPECT_EQ(countWrong(*c, [&](int x, int y) { return pixel(*a, x, y); }), 0);
+    // The typed body of the float and int overloads, called directly, selects the same pixels.
+    auto d = taggedBitmap<G16>(40, 40, EqvColorMode_Gray, 2);
+    auto e = taggedBitmap<G16>(40, 40, EqvColorMode_Gray, 2);
+    ASSERT_TRUE(d->setBlockInPolygonT({-3, 2}, source.get(), floats));
+    ASSERT_TRUE(e->setBlockInPolygonT({-3, 2}, source.get(), ints));
+    EXPECT_EQ(countWrong(*d, [&](int x, int y) { return pixel(*a, x, y); }), 0);
+    EXPECT_EQ(countWrong(*e, [&](int x, int y) { return pixel(*a, x, y); }), 0);
     // And the outline did limit the copy: some pixels written, some not.
     const int written = countWrong(*a, [](int x, int y) { return tagged<G16>(x, y, 2); });
     EXPECT_GT(written, 200);

@@ -47,6 +47,10 @@ TEST(GridT, SubGridsSumsAndMinima)
         EXPECT_EQ(part.getSize(), qMakePair(c.width, c.height)) << c.x0 << "," << c.y0 << "," << c.x1 << "," << c.y1;
         EXPECT_EQ(part.isEmpty(), c.cells.empty());
         if (!c.cells.empty()) EXPECT_EQ(cellsOf(part), c.cells) << c.x0 << "," << c.y0;
+        CqvGridT<int> region = grid.copyRegion(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(region.getSize(), qMakePair(c.width, c.height));
+        EXPECT_TRUE(region.isOwning());
+        EXPECT_EQ(cellsOf(region), c.cells) << c.x0 << "," << c.y0;
     }
     // A grid may take a part of itself.
     grid.getSubGrid(grid, 1, 1, 3, 3);

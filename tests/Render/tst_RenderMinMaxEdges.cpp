@@ -338,6 +338,11 @@ TEST(RenderMinMaxEdges, ThinningAndDifferences)
             auto map = maskOf<I32>(c.map, 1);
             renderer.thinBitmap(map.get(), pass);
             EXPECT_EQ(pixel(*map, c.x, c.y)[0], c.stays ? 1 : 0) << c.what << " pass " << pass;
+            auto flagged = maskOf<I32>(c.map, 1);
+            renderer.thinningStep(flagged.get(), pass == 1);
+            CqvGridT<int> changes;
+            renderer.getDifferenceGrid(map.get(), flagged.get(), &changes);
+            EXPECT_EQ(changes.sum(0, 0, changes.getWidth() - 1, changes.getHeight() - 1), 0) << c.what;
         }
     // The outer rows and columns never change.
     auto full = flat<I32>(6, 5, EqvColorMode_Gray, 1);

@@ -187,6 +187,7 @@ TEST(RenderMinMaxMeasure, Variances)
     EXPECT_DOUBLE_EQ(v[1], 0.25);
     EXPECT_NEAR(v[0], 0.0, 1e-12);
     EXPECT_GE(v[0], 0.0);
+    EXPECT_EQ(renderer.getChannelVariances(half.get(), CqvRectT<int>(), nullptr), v);
 
     // Uniform regions never come out below 0, whatever the value.
     for (double value : {0.1, 0.3, 0.7, 1.0 / 3.0}) {
