@@ -460,6 +460,47 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     EXPECT_TRUE(cache.getFrontFrameImage().isNull());
 }
 
+// A front-frame copy ends on its thread, and its bitmap comes to the window's thread after
+// whatever the window did meanwhile: a clearing since (the 100 % view left, another picture
+// opened) leaves the cache empty; a copy started after the clearing is the cache's again.
+TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItEmpty)
+{
+    tasks().setStartEnabled(true);
+    CqvPreviewArea area;
+    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0), QStringLiteral("F"));
+    area.addScanFrame(front, true);
+    front->setBitmap100(strip(40, 0, 40, 30000, 100.0).release(), CqvRect(0, 0, 40, 40));
+    const std::unique_ptr<Bitmap16> result = strip(40, 0, 40, -1, 100.0);
+    ASSERT_TRUE(front->keepFullAreaResult(*result));
+    const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
+    struct Case { const char* name; bool processed; bool byReset; };
+    const Case cases[] = {{"the frame's result, the view left", true, false},
+        {"the 100 % bitmap, the view left", false, false},
+        {"the frame's result, another picture opened", true, true},
+        {"the 100 % bitmap, another picture opened", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+        cache.clearFrontFrameBitmap();
+        // The copy's end reaches the cache through the window's event loop: the clearing comes
+        // first whatever the thread does.
+        cache.startFrontFrameCopy(c.processed);
+        if (c.byReset)
+            cache.reset();
+        else
+            cache.clearFrontFrameBitmap();
+        ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+        EXPECT_FALSE(cache.hasFrontFrameBitmap()) << "the copy that ended after the clearing left its picture";
+
+        cache.startFrontFrameCopy(c.processed);
+        ASSERT_TRUE(waitUntil([&] { return copies() == 0 && cache.hasFrontFrameBitmap(); }));
+    }
+}
+
 // The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.
 TEST_F(CqvFrameListTest, thumbnailCopiesAreClonesOfTheFollowedFramesBitmap)
 {
