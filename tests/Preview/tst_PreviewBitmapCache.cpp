@@ -476,7 +476,12 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItE
     front->setBitmap100(strip(40, 0, 40, 30000, 100.0).release(), CqvRect(0, 0, 40, 40));
     const std::unique_ptr<Bitmap16> result = strip(40, 0, 40, -1, 100.0);
     ASSERT_TRUE(front->keepFullAreaResult(*result));
-    const auto copies = [&] { return cache.findChildren<CqvCopyBitmapThread*>().size(); };
+    // A copy of the 100 % bitmap runs through the front frame's control after it: both must be
+    // done before the cache is looked at.
+    const auto idle = [&] {
+        return cache.findChildren<CqvCopyBitmapThread*>().isEmpty()
+            && !tasks().isRunning(cache.getFrontFrameControlID());
+    };
     struct Case { const char* name; bool processed; bool byReset; };
     const Case cases[] = {{"the frame's result, the view left", true, false},
         {"the 100 % bitmap, the view left", false, false},
@@ -484,7 +489,7 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItE
         {"the 100 % bitmap, another picture opened", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+        ASSERT_TRUE(waitUntil(idle));
         cache.clearFrontFrameBitmap();
         // The copy's end reaches the cache through the window's event loop: the clearing comes
         // first whatever the thread does.
@@ -493,11 +498,11 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItE
             cache.reset();
         else
             cache.clearFrontFrameBitmap();
-        ASSERT_TRUE(waitUntil([&] { return copies() == 0; }));
+        ASSERT_TRUE(waitUntil(idle));
         EXPECT_FALSE(cache.hasFrontFrameBitmap()) << "the copy that ended after the clearing left its picture";
 
         cache.startFrontFrameCopy(c.processed);
-        ASSERT_TRUE(waitUntil([&] { return copies() == 0 && cache.hasFrontFrameBitmap(); }));
+        ASSERT_TRUE(waitUntil([&] { return idle() && cache.hasFrontFrameBitmap(); }));
     }
 }
 
