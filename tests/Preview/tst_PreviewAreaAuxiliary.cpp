@@ -41,6 +41,18 @@ CqvScanFrame* frameAt(const CqvRectD& rect, double resolution)
     return new CqvScanFrame(resolution, CqvRotatedRectD(rect, 0.0), info, QStringLiteral("F"), QString());
 }
 
+// The preview of setUp with its bitmap, and a front frame at 50 ppi inside the visible area:
+// what the render-scale step scales.
+CqvScanFrame* addRenderScaleFront(CqvPreviewArea& area)
+{
+    setUp(area);
+    area.prescan().initBitmap(false);
+    CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
+    area.addScanFrame(front, true);
+    front->reallocateOutBitmap(true);
+    return front;
+}
+
 void touch(const QString& path)
 {
     QFile file(path);
@@ -185,11 +197,7 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
 TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 {
     CqvPreviewArea area;
-    setUp(area);
-    area.prescan().initBitmap(false);
-    CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
-    area.addScanFrame(front, true);
-    front->reallocateOutBitmap(true);
+    CqvScanFrame* front = addRenderScaleFront(area);
     QList<QThread*> threads;
     area.zoom().startRenderScale(front, false);
     for (QObject* child : area.children())
@@ -214,11 +222,7 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 TEST_F(CqvFrameListTest, aRenderScaleResultLandsOnlyInTheViewItWasStartedFor)
 {
     CqvPreviewArea area;
-    setUp(area);
-    area.prescan().initBitmap(false);
-    CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
-    area.addScanFrame(front, true);
-    front->reallocateOutBitmap(true);
+    CqvScanFrame* front = addRenderScaleFront(area);
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     const CqvRectD view(1, 1, 3, 2);
     struct Case { const char* name; bool backFrame; bool reopened; bool taken; };

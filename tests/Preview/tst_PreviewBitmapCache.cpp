@@ -68,6 +68,14 @@ void chain(CqvProcessList& list, CqvFilterSettingsList& filters, bool withSatura
     appendFilter(list, filters, QStringLiteral("qvQLR_1"), EqvFilterTypeId_QLR);
     appendFilter(list, filters, QStringLiteral("qvTonaquist"), EqvFilterTypeId_Tonaquist);
 }
+
+// An inch-square preview shown whole at 100 × 100 pixels, as the front-frame copies see it.
+void showInchSquare(CqvPreviewArea& area)
+{
+    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+}
 } // namespace
 
 TEST(PreviewBitmapCache, storingTheSameAreaReplacesTheEntryAndNullBitmapsStoreNothing)
@@ -412,9 +420,7 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
 {
     tasks().setStartEnabled(true);
     CqvPreviewArea area;
-    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
-    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+    showInchSquare(area);
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     // Without a front frame the copy clears the front-frame bitmap.
     cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
@@ -467,9 +473,7 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItE
 {
     tasks().setStartEnabled(true);
     CqvPreviewArea area;
-    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
-    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+    showInchSquare(area);
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0), QStringLiteral("F"));
     area.addScanFrame(front, true);
