@@ -10,10 +10,13 @@
 #include "Preview/Area/qvPreviewAreaPrescan.h"
 #include "Preview/Bitmaps/qvPreviewAreaCollect.h"
 #include "Preview/Bitmaps/qvPreviewAreaBitmaps.h"
+#include "Preview/Bitmaps/qvPreviewBitmapCache.h"
 #include "Preview/Geometry/qvPreviewAreaZoom.h"
 #include "qvPreviewTestSupport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QFile>
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
@@ -36,6 +39,18 @@ CqvScanFrame* frameAt(const CqvRectD& rect, double resolution)
 {
     const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
     return new CqvScanFrame(resolution, CqvRotatedRectD(rect, 0.0), info, QStringLiteral("F"), QString());
+}
+
+// The preview of setUp with its bitmap, and a front frame at 50 ppi inside the visible area:
+// what the render-scale step scales.
+CqvScanFrame* addRenderScaleFront(CqvPreviewArea& area)
+{
+    setUp(area);
+    area.prescan().initBitmap(false);
+    CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
+    area.addScanFrame(front, true);
+    front->reallocateOutBitmap(true);
+    return front;
 }
 
 void touch(const QString& path)
@@ -182,11 +197,7 @@ TEST_F(CqvFrameListTest, aSavedPreviewIsAPairAndIsRemovedWithItsCompanions)
 TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
 {
     CqvPreviewArea area;
-    setUp(area);
-    area.prescan().initBitmap(false);
-    CqvScanFrame* front = frameAt(CqvRectD(1, 1, 3, 2), 50.0);
-    area.addScanFrame(front, true);
-    front->reallocateOutBitmap(true);
+    CqvScanFrame* front = addRenderScaleFront(area);
     QList<QThread*> threads;
     area.zoom().startRenderScale(front, false);
     for (QObject* child : area.children())
@@ -202,6 +213,47 @@ TEST_F(CqvFrameListTest, theRenderScaleStepScalesTheFrontFramesAreaOnAThread)
     int count = 0;
     for (QObject* child : area.children()) count += qobject_cast<QThread*>(child) ? 1 : 0;
     EXPECT_EQ(count, 0);
+}
+
+// A render-scale run ends on its thread whenever the machine lets it, and its result comes to
+// the window's thread after whatever the window did meanwhile. A view closed since takes nothing
+// (and what the cache held goes); a view opened again since (another picture, or this one at
+// another place) takes nothing of the older run; a run started in the open view is taken.
+TEST_F(CqvFrameListTest, aRenderScaleResultLandsOnlyInTheViewItWasStartedFor)
+{
+    CqvPreviewArea area;
+    CqvScanFrame* front = addRenderScaleFront(area);
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    const CqvRectD view(1, 1, 3, 2);
+    struct Case { const char* name; bool backFrame; bool reopened; bool taken; };
+    const Case cases[] = {{"the front frame's, in the open view", false, false, true},
+        {"the back frame's, in the open view", true, false, true},
+        {"the front frame's, the view closed", false, false, false},
+        {"the back frame's, the view closed", true, false, false},
+        {"the front frame's, the view closed and opened again", false, true, false},
+        {"the back frame's, the view closed and opened again", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto held = [&] { return c.backFrame ? cache.hasBackFrameBitmap() : cache.hasFrontFrameBitmap(); };
+        area.zoom().closePreview100();
+        area.zoom().setPreview100AreaInches(view);
+        area.zoom().startRenderScale(front, c.backFrame);
+        QPointer<QThread> thread;
+        for (QObject* child : area.children())
+            if (auto* t = qobject_cast<QThread*>(child)) thread = t;
+        ASSERT_TRUE(thread);
+        // The result comes through the window's event loop, so all of this is done before it.
+        if (!c.taken) {
+            area.zoom().closePreview100();
+            if (!c.reopened) area.zoom().setPreview100AreaInches(CqvRectD());
+            if (c.reopened) area.zoom().setPreview100AreaInches(view);
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return thread.isNull();
+        }));
+        EXPECT_EQ(held(), c.taken);
+    }
 }
 
 TEST_F(CqvFrameListTest, releasesEmptyTheBitmapsAndRegions)

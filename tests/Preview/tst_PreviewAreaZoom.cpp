@@ -411,34 +411,6 @@ TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
     area.zoom().setPreview100Dragging(false);
 }
 
-TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCached)
-{
-    const auto runScale = [this](bool backFrame) {
-        auto* thread = new CqvRenderScaleThread(&area);
-        thread->setJob(NqvPreviewTest::strip(40, 0, 40).release(), CqvSizeT<int>(20, 20), 0, 0, 0.4, 0.4);
-        // The zoom's own slots, as the area's render-scale step connects them.
-        QObject::connect(thread, SIGNAL(finished()), &area.zoom(),
-            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished())
-                      : SLOT(slotFrontFrameRenderScaleHasFinished()));
-        QPointer<CqvRenderScaleThread> guard(thread);
-        thread->start();
-        EXPECT_TRUE(NqvPreviewTest::waitUntil([&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return guard.isNull();
-        }, NqvTestEnv::kPatienceMs));
-    };
-    // With the 100 % area the cache takes the results.
-    area.zoom().setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
-    runScale(true);
-    EXPECT_TRUE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
-    // Closed meanwhile: the result goes, and so does what the cache held.
-    area.zoom().setPreview100AreaInches(CqvRectD());
-    runScale(true);
-    EXPECT_FALSE(area.bitmaps().getBitmapCache().hasBackFrameBitmap());
-    runScale(false);
-    EXPECT_FALSE(area.bitmaps().getBitmapCache().hasFrontFrameBitmap());
-}
-
 TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
 {
     const double current = area.zoom().getZoomScaleOfVisibleArea(true);

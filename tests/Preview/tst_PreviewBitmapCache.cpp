@@ -68,6 +68,14 @@ void chain(CqvProcessList& list, CqvFilterSettingsList& filters, bool withSatura
     appendFilter(list, filters, QStringLiteral("qvQLR_1"), EqvFilterTypeId_QLR);
     appendFilter(list, filters, QStringLiteral("qvTonaquist"), EqvFilterTypeId_Tonaquist);
 }
+
+// An inch-square preview shown whole at 100 × 100 pixels, as the front-frame copies see it.
+void showInchSquare(CqvPreviewArea& area)
+{
+    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
+    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+}
 } // namespace
 
 TEST(PreviewBitmapCache, storingTheSameAreaReplacesTheEntryAndNullBitmapsStoreNothing)
@@ -412,9 +420,7 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
 {
     tasks().setStartEnabled(true);
     CqvPreviewArea area;
-    area.zoom().setAreaInches(CqvRectD(0, 0, 1, 1));
-    area.zoom().changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
-    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+    showInchSquare(area);
     CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
     // Without a front frame the copy clears the front-frame bitmap.
     cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
@@ -458,6 +464,50 @@ TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorI
     area.zoom().closePreview100();
     EXPECT_FALSE(cache.hasFrontFrameBitmap());
     EXPECT_TRUE(cache.getFrontFrameImage().isNull());
+}
+
+// A front-frame copy ends on its thread, and its bitmap comes to the window's thread after
+// whatever the window did meanwhile: a clearing since (the 100 % view left, another picture
+// opened) leaves the cache empty; a copy started after the clearing is the cache's again.
+TEST_F(CqvFrameListTest, aFrontFrameCopyThatEndsAfterTheCacheWasClearedLeavesItEmpty)
+{
+    tasks().setStartEnabled(true);
+    CqvPreviewArea area;
+    showInchSquare(area);
+    CqvPreviewBitmapCache& cache = area.bitmaps().getBitmapCache();
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0), QStringLiteral("F"));
+    area.addScanFrame(front, true);
+    front->setBitmap100(strip(40, 0, 40, 30000, 100.0).release(), CqvRect(0, 0, 40, 40));
+    const std::unique_ptr<Bitmap16> result = strip(40, 0, 40, -1, 100.0);
+    ASSERT_TRUE(front->keepFullAreaResult(*result));
+    // A copy of the 100 % bitmap runs through the front frame's control after it: both must be
+    // done before the cache is looked at.
+    const auto idle = [&] {
+        return cache.findChildren<CqvCopyBitmapThread*>().isEmpty()
+            && !tasks().isRunning(cache.getFrontFrameControlID());
+    };
+    struct Case { const char* name; bool processed; bool byReset; };
+    const Case cases[] = {{"the frame's result, the view left", true, false},
+        {"the 100 % bitmap, the view left", false, false},
+        {"the frame's result, another picture opened", true, true},
+        {"the 100 % bitmap, another picture opened", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(waitUntil(idle));
+        cache.clearFrontFrameBitmap();
+        // The copy's end reaches the cache through the window's event loop: the clearing comes
+        // first whatever the thread does.
+        cache.startFrontFrameCopy(c.processed);
+        if (c.byReset)
+            cache.reset();
+        else
+            cache.clearFrontFrameBitmap();
+        ASSERT_TRUE(waitUntil(idle));
+        EXPECT_FALSE(cache.hasFrontFrameBitmap()) << "the copy that ended after the clearing left its picture";
+
+        cache.startFrontFrameCopy(c.processed);
+        ASSERT_TRUE(waitUntil([&] { return idle() && cache.hasFrontFrameBitmap(); }));
+    }
 }
 
 // The thumbnails' copies: clones the caller owns, of the followed frame's bitmap only.

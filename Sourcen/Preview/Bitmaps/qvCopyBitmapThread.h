@@ -22,6 +22,10 @@ public:
     // The name of the whole-frame result the copy holds (CqvScanFrameBitmaps::
     // getFullAreaResultSerial); 0 for a copy of the 100 % bitmap or none.
     quint64 resultSerial() const { return mResultSerial; }
+    // The cache's count of clearings when the copy started: a copy that ends under another
+    // count is a picture of what the cache no longer shows.
+    void setClearings(quint64 clearings) { mClearings = clearings; }
+    quint64 clearings() const { return mClearings; }
     // The copy, from then on the caller's; null without a front frame or after taking.
     CqvBitmapBase* takeBitmap() { return mBitmap.release(); }
 
@@ -36,4 +40,5 @@ private:
     std::unique_ptr<CqvBitmapBase> mBitmap;
     bool mUseProcessedBitmap = false;
     quint64 mResultSerial = 0;
+    quint64 mClearings = 0;
 };

@@ -203,6 +203,7 @@ void CqvPreviewBitmapCache::startFrontFrameCopy(bool useProcessedBitmap)
         QMutexLocker locker(&mFrontFrameMutex);
         mFrontFrameCopySerial = useProcessedBitmap ? frontFrameResultSerial(mPreviewArea) : 0;
         mLastFrontFrameCopy = thread;
+        thread->setClearings(mFrontFrameClearings);
     }
     thread->start(QThread::InheritPriority);
 }
@@ -224,6 +225,12 @@ void CqvPreviewBitmapCache::slotCopyFrontFramesBitmapFinished()
     {
         QMutexLocker locker(&mFrontFrameMutex);
         if (mLastFrontFrameCopy == thread) mFrontFrameCopySerial = 0;
+        // The cache was cleared since the copy started (the 100 % view left, another picture
+        // opened): what it brings is of neither.
+        if (thread->clearings() != mFrontFrameClearings) {
+            mCurrentFrameBuildPending = false;
+            return;
+        }
         // A copy that finds nothing to copy (the frame's result not there yet, or dropped
         // meanwhile) leaves the cache as it is: emptying it would take away what the thumbnails
         // show. Only without a front frame is there nothing left to keep. A copy that ends after

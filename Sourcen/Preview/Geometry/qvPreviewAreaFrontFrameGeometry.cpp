@@ -127,12 +127,9 @@ void CqvPreviewAreaZoom::startRenderScale(CqvScanFrame* frame, bool forBackFrame
     if (!source || !getFrontFrameOutputGeometry(outputArea, ppi, size, false)) return;
     auto* thread = new CqvRenderScaleThread(&mArea.areaObject());
     thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
-    if (forBackFrame)
-        connect(thread, &QThread::finished, this,
-            &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished);
-    else
-        connect(thread, &QThread::finished, this,
-            &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
+    const quint64 generation = mRenderScaleGeneration;
+    connect(thread, &QThread::finished, this,
+        [this, thread, forBackFrame, generation] { renderScaleHasFinished(thread, forBackFrame, generation); });
     thread->start(QThread::InheritPriority);
 }
 
@@ -140,6 +137,7 @@ void CqvPreviewAreaZoom::startRenderScale(CqvScanFrame* frame, bool forBackFrame
 
 void CqvPreviewAreaZoom::closePreview100()
 {
+    ++mRenderScaleGeneration;
     setPreview100Shown(false);
     mArea.clearCachedFrameBitmap(false);
     // The bitmap's monitor image goes with it: without the bitmap's origin and resolution it

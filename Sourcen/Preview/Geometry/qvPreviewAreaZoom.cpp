@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 // A zoom that left no 100 % preview: the navigator shows the frames over the whole preview
@@ -346,33 +347,18 @@ void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
     mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
-void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
+void CqvPreviewAreaZoom::renderScaleHasFinished(CqvRenderScaleThread* thread, bool forBackFrame, quint64 generation)
 {
-    auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
-    if (!thread) return;
-    CqvBitmapBase* result = thread->takeResult();
-    // A result that comes after the 100 % preview closed has no place any more.
-    if (!mPreview100AreaInches.hasArea()) {
-        delete result;
-        mArea.clearCachedFrameBitmap(true);
-    } else {
-        mArea.setCachedFrameBitmap(true, result);
-    }
+    std::unique_ptr<CqvBitmapBase> result(thread->takeResult());
     thread->deleteLater();
-}
-
-void CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished()
-{
-    auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
-    if (!thread) return;
-    CqvBitmapBase* result = thread->takeResult();
+    // A result that comes after its 100 % view closed has no place any more, not even in a later
+    // view: that one is of another picture, or of this one at another place or resolution.
     if (!mPreview100AreaInches.hasArea()) {
-        delete result;
-        mArea.clearCachedFrameBitmap(false);
-    } else {
-        mArea.setCachedFrameBitmap(false, result);
+        mArea.clearCachedFrameBitmap(forBackFrame);
+        return;
     }
-    thread->deleteLater();
+    if (generation != mRenderScaleGeneration) return;
+    mArea.setCachedFrameBitmap(forBackFrame, result.release());
 }
 
 void CqvPreviewAreaZoom::setWaitState(bool busy)

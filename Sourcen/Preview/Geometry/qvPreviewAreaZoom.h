@@ -14,6 +14,7 @@
 
 class CqvBitmapBase;
 class CqvPreviewGeometryContext;
+class CqvRenderScaleThread;
 class CqvPreviewWidget;
 class CqvScanFrame;
 class QTimer;
@@ -227,8 +228,6 @@ public slots:
     void slotSwitchOffPreview100();
     void slotFrontFrameFreeBitmaps100();
     void slotPreview100DraggingTimerFinished();
-    void slotBackFrameRenderScaleHasFinished();
-    void slotFrontFrameRenderScaleHasFinished();
 
 signals:
     // What the area passes on to the window as its own signals of these names.
@@ -260,6 +259,8 @@ public:
     CqvRect clampRectToBitmap(const CqvRect& rect) const;
     // The front frame's (or the back frame's) area scaled to its output size on a worker thread.
     void startRenderScale(CqvScanFrame* frame, bool forBackFrame);
+    // The scaled bitmap into the cache, while the view it was started for is still open.
+    void renderScaleHasFinished(CqvRenderScaleThread* thread, bool forBackFrame, quint64 generation);
     // The 100 % view closes: its flag, the cached frame bitmaps with the front frame's monitor
     // image, and the front frame's result go.
     void closePreview100();
@@ -273,6 +274,10 @@ private:
     CqvPreviewGeometryContext& mArea;
     CqvRectD mAreaInches;
     CqvRectD mPreview100AreaInches;
+    // A render-scale result belongs to the 100 % view it was started for: the view's close (which
+    // leaving it and opening another picture both go through) counts up, and a result that ends
+    // under another count is a picture of what is no longer shown.
+    quint64 mRenderScaleGeneration = 0;
     CqvRectD mVisibleAreaInches;
     CqvRectD mTemporaryVisibleAreaInches;
     // The temporary area a queued repaint last handled.
