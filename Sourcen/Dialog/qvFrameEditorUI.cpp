@@ -789,8 +789,8 @@ void CqvFrameEditorUI::slotSetPrintFormatComboBox(QPointF sizeInches)
     if (!mUi) return;
     QComboBox* box = mUi->outformats_print_CBB;
     const QPointF wanted = mXYExchanged ? swapped(sizeInches) : sizeInches;
+    // (0, 0) is the custom row's size, so "no format" finds that row like any other size.
     auto find = [box](const QPointF& size) {
-        if (size.x() == 0.0 && size.y() == 0.0) return -1;
         for (int i = 0; i < box->count(); ++i)
             if (sameSize(box->itemData(i).toPointF(), size)) return i;
         return -1;

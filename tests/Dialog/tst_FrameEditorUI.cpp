@@ -182,6 +182,26 @@ TEST(FrameEditorUI, PrintFormatsFollowOrientationExchangeAndTheCustomRow)
     EXPECT_EQ(print->currentIndex(), 9);
 }
 
+// The editor's size (0, 0), "no format", is the size of the custom row: the row is a match like
+// any other, checks portrait and, outside mode 0, leaves the orientation buttons usable.
+TEST(FrameEditorUI, TheEmptyPrintSizeMatchesTheCustomRow)
+{
+    for (const int mode : {0, 1}) {
+        Panel p(mode);
+        QComboBox* print = p.box("outformats_print_CBB");
+        auto* portrait = p.find<QPushButton>("portrait_PBN");
+        auto* landscape = p.find<QPushButton>("landscape_PBN");
+        p.ui.slotSetPrintFormatComboBox(QPointF(kA4Height, kA4Width));
+        ASSERT_TRUE(landscape->isChecked()) << mode;
+        p.ui.slotSetPrintFormatComboBox(QPointF(0, 0));
+        EXPECT_EQ(print->currentIndex(), print->count() - 1) << mode;
+        EXPECT_TRUE(portrait->isChecked()) << mode;
+        EXPECT_FALSE(landscape->isChecked()) << mode;
+        EXPECT_EQ(portrait->isEnabled(), mode == 1) << mode;
+        EXPECT_EQ(landscape->isEnabled(), mode == 1) << mode;
+    }
+}
+
 TEST(FrameEditorUI, ArchivePresetsMatchTheResolutionByMode)
 {
     Panel full(0);
