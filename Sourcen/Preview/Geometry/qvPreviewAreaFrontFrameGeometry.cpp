@@ -127,9 +127,11 @@ void CqvPreviewAreaZoom::startRenderScale(CqvScanFrame* frame, bool forBackFrame
     if (!source || !getFrontFrameOutputGeometry(outputArea, ppi, size, false)) return;
     auto* thread = new CqvRenderScaleThread(&mArea.areaObject());
     thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
-    const quint64 generation = mRenderScaleGeneration;
+    // The job carries the 100 % view it was started for, so that its end can tell a later view.
+    thread->setProperty(kRenderScaleGeneration, QVariant::fromValue(mRenderScaleGeneration));
     connect(thread, &QThread::finished, this,
-        [this, thread, forBackFrame, generation] { renderScaleHasFinished(thread, forBackFrame, generation); });
+        forBackFrame ? &CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished
+                     : &CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished);
     thread->start(QThread::InheritPriority);
 }
 

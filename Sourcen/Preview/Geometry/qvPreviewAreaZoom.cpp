@@ -347,6 +347,18 @@ void CqvPreviewAreaZoom::slotPreview100DraggingTimerFinished()
     mArea.mouseMoved(previewWidget()->clampedRelativePosition(p), QApplication::keyboardModifiers());
 }
 
+void CqvPreviewAreaZoom::slotFrontFrameRenderScaleHasFinished()
+{
+    if (auto* thread = qobject_cast<CqvRenderScaleThread*>(sender()))
+        renderScaleHasFinished(thread, false, thread->property(kRenderScaleGeneration).toULongLong());
+}
+
+void CqvPreviewAreaZoom::slotBackFrameRenderScaleHasFinished()
+{
+    if (auto* thread = qobject_cast<CqvRenderScaleThread*>(sender()))
+        renderScaleHasFinished(thread, true, thread->property(kRenderScaleGeneration).toULongLong());
+}
+
 void CqvPreviewAreaZoom::renderScaleHasFinished(CqvRenderScaleThread* thread, bool forBackFrame, quint64 generation)
 {
     std::unique_ptr<CqvBitmapBase> result(thread->takeResult());

@@ -228,6 +228,9 @@ public slots:
     void slotSwitchOffPreview100();
     void slotFrontFrameFreeBitmaps100();
     void slotPreview100DraggingTimerFinished();
+    // A render-scale job of the front (back) frame has ended: its thread is the sender.
+    void slotFrontFrameRenderScaleHasFinished();
+    void slotBackFrameRenderScaleHasFinished();
 
 signals:
     // What the area passes on to the window as its own signals of these names.
@@ -278,6 +281,8 @@ private:
     // leaving it and opening another picture both go through) counts up, and a result that ends
     // under another count is a picture of what is no longer shown.
     quint64 mRenderScaleGeneration = 0;
+    // The property of a render-scale thread that holds the generation it was started in.
+    static constexpr const char* kRenderScaleGeneration = "renderScaleGeneration";
     CqvRectD mVisibleAreaInches;
     CqvRectD mTemporaryVisibleAreaInches;
     // The temporary area a queued repaint last handled.
